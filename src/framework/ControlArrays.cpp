@@ -1,0 +1,44 @@
+#include "framework/ControlArrays.h"
+
+namespace Module1 {
+
+std::vector<fw::RoundRect*> SelBtn_Mn;
+std::vector<fw::PushButton*> SelBtn_Tr;
+std::vector<fw::PopupMenu*> SelDcb_PstAll;
+std::vector<fw::PopupMenu*> SelDcb_PstXpdl1;
+std::vector<fw::PopupMenu*> SelDcb_PstXpdl2;
+std::vector<fw::PopupMenu*> SelDcb_PstMidi;
+std::vector<fw::Label*> SelLbl_PstXpdl1;
+std::vector<fw::Label*> SelLbl_PstXpdl2;
+std::vector<fw::Label*> SelLbl_PstMidi;
+std::vector<fw::Label*> SelLbl_PstSw;
+std::vector<fw::Oval*> SelOvl_PstSw;
+std::vector<fw::Oval*> SelOvl_SwSw;
+std::vector<fw::TextField*> SelTxf_SwSw;
+std::vector<fw::Label*> SelLbl_SwProp;
+std::vector<fw::Label*> SelLbl_SwDisp;
+std::vector<fw::Label*> SelLbl_SwMidi;
+std::vector<fw::PopupMenu*> SelDcb_SwProp;
+std::vector<fw::PopupMenu*> SelDcb_SwDisp;
+std::vector<fw::PopupMenu*> SelDcb_SwMidi;
+std::vector<fw::Label*> SelLbl_GlbAll;
+std::vector<fw::Label*> SelLbl_GlbMidi;
+std::vector<fw::PopupMenu*> SelDcb_GlbAll;
+std::vector<fw::PopupMenu*> SelDcb_GlbMidi;
+std::vector<fw::Oval*> SelWheel;
+std::vector<fw::ListBox*> SelLbx_PssList;
+std::vector<fw::Label*> SelLbl_GlbDev;
+std::vector<fw::PopupMenu*> SelDcb_GlbDev;
+
+void ClearControlArraysForTests()
+{
+    SelBtn_Mn.clear(); SelBtn_Tr.clear(); SelDcb_PstAll.clear(); SelDcb_PstXpdl1.clear();
+    SelDcb_PstXpdl2.clear(); SelDcb_PstMidi.clear(); SelLbl_PstXpdl1.clear(); SelLbl_PstXpdl2.clear();
+    SelLbl_PstMidi.clear(); SelLbl_PstSw.clear(); SelOvl_PstSw.clear(); SelOvl_SwSw.clear();
+    SelTxf_SwSw.clear(); SelLbl_SwProp.clear(); SelLbl_SwDisp.clear(); SelLbl_SwMidi.clear();
+    SelDcb_SwProp.clear(); SelDcb_SwDisp.clear(); SelDcb_SwMidi.clear(); SelLbl_GlbAll.clear();
+    SelLbl_GlbMidi.clear(); SelDcb_GlbAll.clear(); SelDcb_GlbMidi.clear(); SelWheel.clear();
+    SelLbx_PssList.clear(); SelLbl_GlbDev.clear(); SelDcb_GlbDev.clear();
+}
+
+}  // namespace Module1

@@ -1,0 +1,174 @@
+#pragma once
+// Plain painted controls: rounded rectangles, ovals and rectangles used as
+// frames, buttons and indicators; labels, text fields, push buttons, a canvas
+// showing a picture and a progress bar.
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QWidget>
+
+namespace fw {
+
+// Colours are written the way the designs give them: &hRRGGBB.
+inline QColor Rgb(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+// Base of the painted shapes. A shape used as a button raises Pressed on mouse
+// *down*; a shape used as a frame is the parent of the controls placed on it,
+// so disabling or hiding it carries to them.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    explicit Shape(QWidget* parent = nullptr);
+
+    void SetFillColor(const QColor& c);
+    QColor FillColor() const { return m_fill; }
+    void SetBorderColor(const QColor& c);
+    QColor BorderColor() const { return m_border; }
+    void SetBorderWidth(double w);
+    double BorderWidth() const { return m_borderWidth; }
+
+signals:
+    void Pressed();
+    void DoublePressed();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    virtual void PaintShape(QPainter& p, const QRectF& r) = 0;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QColor m_fill = Qt::black;
+    QColor m_border = Qt::white;
+    double m_borderWidth = 1.0;
+};
+
+class RoundRect : public Shape {
+    Q_OBJECT
+public:
+    explicit RoundRect(QWidget* parent = nullptr);
+    void SetCornerWidth(double w);
+    double CornerWidth() const { return m_cornerW; }
+    void SetCornerHeight(double h);
+    double CornerHeight() const { return m_cornerH; }
+
+protected:
+    void PaintShape(QPainter& p, const QRectF& r) override;
+
+private:
+    double m_cornerW = 16;
+    double m_cornerH = 16;
+};
+
+class Oval : public Shape {
+    Q_OBJECT
+public:
+    explicit Oval(QWidget* parent = nullptr);
+
+protected:
+    void PaintShape(QPainter& p, const QRectF& r) override;
+};
+
+class Rectangle : public Shape {
+    Q_OBJECT
+public:
+    explicit Rectangle(QWidget* parent = nullptr);
+
+protected:
+    void PaintShape(QPainter& p, const QRectF& r) override;
+};
+
+// A text label. SetPassThrough(true) lets presses reach the control below it
+// (a caption placed on a RoundRect button).
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+    explicit Label(const QString& text, QWidget* parent = nullptr);
+
+    QString Text() const { return text(); }
+    void SetText(const QString& t) { setText(t); }
+    void SetTextColor(const QColor& c);
+    QColor TextColor() const { return m_textColor; }
+    void SetPassThrough(bool on);
+
+signals:
+    void Pressed();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    QColor m_textColor = Qt::white;
+};
+
+class TextField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextField(QWidget* parent = nullptr);
+
+    QString Text() const { return text(); }
+    void SetText(const QString& t) { setText(t); }
+    void SetMaximumCharactersAllowed(int n);  // 0 for no limit
+    // Masked: every typed character is shown as a mask.
+    void SetMasked(bool on);
+    bool Masked() const;
+
+signals:
+    void KeyUp(int key);
+
+protected:
+    void keyReleaseEvent(QKeyEvent* e) override;
+};
+
+class PushButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit PushButton(const QString& caption, QWidget* parent = nullptr);
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& c) { setText(c); }
+
+signals:
+    void Action();
+};
+
+class Canvas : public QWidget {
+    Q_OBJECT
+public:
+    explicit Canvas(QWidget* parent = nullptr);
+    void SetBackdrop(const QPixmap& picture);
+    QPixmap Backdrop() const { return m_backdrop; }
+
+signals:
+    void Pressed();
+    void DoublePressed();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    QPixmap m_backdrop;
+};
+
+class ProgressBar : public QProgressBar {
+    Q_OBJECT
+public:
+    explicit ProgressBar(QWidget* parent = nullptr);
+    void SetMaximumValue(int m) { setMaximum(m); }
+    int MaximumValue() const { return maximum(); }
+    void SetValue(int v) { setValue(v); }
+    int Value() const { return value(); }
+};
+
+// Places a control the way the designs give it: left, top, width, height.
+void Place(QWidget* w, int left, int top, int width, int height);
+// The designs' fonts: family ("System" means the platform's default), size in
+// points (0 for the default size), bold.
+void SetFont(QWidget* w, const QString& family, int points, bool bold = false);
+
+}  // namespace fw

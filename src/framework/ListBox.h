@@ -1,0 +1,66 @@
+#pragma once
+#include <QColor>
+#include <QStringList>
+#include <QTableWidget>
+#include <functional>
+#include <optional>
+
+namespace fw {
+
+// Rows and columns of cell text over QTableWidget, with a selected row that
+// raises Change on every change, whether made by code or by the user.
+class ListBox : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit ListBox(int columns = 1, QWidget* parent = nullptr);
+
+    void SetColumnCount(int columns);
+    int ColumnCount() const;
+    // Pixel widths of the columns; the last column takes the rest.
+    void SetColumnWidths(const QList<int>& widths);
+
+    void AddRow(const QStringList& cells);  // missing cells are empty
+    void AddRow(const QString& firstCell);
+    void RemoveRowAt(int row);
+    void RemoveAllRows();
+    int RowCount() const;
+
+    QString CellTextAt(int row, int column) const;  // "" outside the table
+    void SetCellTextAt(int row, int column, const QString& text);  // ignored outside
+
+    int SelectedRowIndex() const;  // -1 for none
+    // Any value outside 0..RowCount()-1 selects nothing (-1).
+    void SetSelectedRowIndex(int row);
+    bool RowSelectedAt(int row) const;
+
+    // The user cannot clear the selection once a row is selected.
+    void SetRequiresSelection(bool on);
+    bool RequiresSelection() const;
+
+    // Painting: return a colour to use, or nothing for the list's default
+    // (selected row: SelectedFill with black text; others: black with white text).
+    std::function<std::optional<QColor>(int row, int column)> CellBackgroundColor;
+    std::function<std::optional<QColor>(int row, int column)> CellTextColor;
+    void SetSelectedFill(const QColor& c);   // default &h008000
+    QColor SelectedFill() const;
+    // Colours used for a cell, as painted (for tests and for the pages' own checks).
+    QColor BackgroundColorAt(int row, int column) const;
+    QColor TextColorAt(int row, int column) const;
+
+    // Called on a press on a cell before the list changes its selection:
+    // returning true keeps the selection as it was.
+    std::function<bool(int row, int column)> CellPressed;
+
+signals:
+    void Change();
+    void CellClicked(int row, int column);
+    void DoublePressed();
+    void CellDoubleClicked(int row, int column);
+
+private:
+    int m_lastRow = -1;
+    bool m_requiresSelection = false;
+    QColor m_selectedFill;
+};
+
+}  // namespace fw

@@ -1,0 +1,103 @@
+#pragma once
+// The program's shared state: the data image (ten byte tables, one per area of
+// the unit's memory), the title arrays derived from it, the flags and the copy
+// handshake values, and the helpers the pages use on packed bytes.
+//
+// Arrays are declared with one spare row / column beyond their used range, as
+// the unit's own editor always did; the spare parts are never written.
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace Module1 {
+
+// ---- the data image -------------------------------------------------------
+extern uint8_t DataPst[872][129];   // area 0: rows 0..869 presets, 870 the global preset
+extern uint8_t DataSng[871][65];    // area 1: 870 songs
+extern uint8_t DataSet[65][129];    // area 2: 64 setlists
+extern uint8_t DataSw[73][129];     // area 3: row = page * 9 + switch
+extern uint8_t DataPgTtl[129];      // area 4: 8 page titles of 16 bytes
+extern uint8_t DataSys[11][129];    // area 5: 10 rows of 8 SysEx messages
+extern uint8_t DataDevTtl[257];     // area 6: 16 device titles (two items of 128)
+extern uint8_t DataDevInfo[129];    // area 7: 16 device records of 8 bytes
+extern uint8_t DataGlb[65];         // area 8: global settings
+extern uint8_t DataSec[65];         // area 9: service data (never dumped)
+
+// ---- derived from the image ----------------------------------------------
+extern QString TtlPst[972];         // 0..870 used
+extern QString TtlSng[871];         // 0..869
+extern QString TtlSet[65];          // 0..63
+extern QString TtlSw[9][10];        // (0..7, 0..8)
+extern QString TtlPg[17];           // 0..7
+extern QString TtlDev[17];          // 0..15
+extern int64_t DevOffSet[17];       // 0..15
+extern int64_t BcdNum[3];
+
+// ---- data file buffers ----------------------------------------------------
+inline constexpr int BufferSize = 300001;
+extern uint8_t BufferOut[BufferSize];
+extern uint8_t BufferIn[BufferSize];
+
+// ---- flags and copy handshake ---------------------------------------------
+extern int64_t ForceQuit;
+extern int64_t OutOfFw;
+extern int64_t ChkBitError;
+extern int64_t ChkBitData;
+extern int64_t CopyWhat;
+extern int64_t CopyArea;
+extern int64_t CopyAdd;
+extern int64_t CopyDone;
+
+// ---- the area structure shared by the unit link and the data file ----------
+struct AreaInfo {
+    int area;
+    int items;          // items in the area
+    int bytesPerItem;   // 128 or 64
+    int blocksPerItem;  // 64-byte blocks per item
+};
+inline constexpr int AreaCount = 10;
+inline constexpr AreaInfo Areas[AreaCount] = {
+    {0, 871, 128, 2}, {1, 870, 64, 1}, {2, 64, 128, 2}, {3, 72, 128, 2}, {4, 1, 128, 2},
+    {5, 10, 128, 2},  {6, 2, 128, 2},  {7, 1, 128, 2},  {8, 1, 64, 1},   {9, 1, 64, 1},
+};
+inline constexpr int TotalItems = 1893;
+inline constexpr int TotalBlocks = 2914;
+inline constexpr int ImageBytes = TotalBlocks * 64;  // 186,496
+
+// The bytes of item `item` of area `area` (bytesPerItem of them), or nullptr
+// when either number is outside the area table.
+uint8_t* AreaItem(int area, int item);
+
+// The whole used image in area / item / block order (ImageBytes bytes), and
+// back. Used to put an image back after a failed load and by tests.
+std::vector<uint8_t> SnapshotImage();
+void RestoreImage(const std::vector<uint8_t>& image);
+
+// ---- helpers ----------------------------------------------------------------
+bool BitTest(int64_t v, int64_t b);
+int64_t BitSet(int64_t v, int64_t b);
+int64_t BitClear(int64_t v, int64_t b);
+int64_t NibCapL(int64_t v);
+int64_t NibCapH(int64_t v);
+int64_t NibSum(int64_t h, int64_t l);
+void BcdConv(int64_t n);
+// Title of device d, trimmed; "" for d outside 0..15.
+QString DevTtlRtn(int64_t d);
+
+// Title text of a 16-byte title field: Latin-1, one byte one character,
+// white space trimmed at both ends.
+QString TitleText(const uint8_t* field);
+// Title character rule: `text` padded with blanks to 16 characters; a character
+// 32..122 is stored as is, any other as '*'. Writes exactly 16 bytes.
+void StoreTitle(uint8_t* field, const QString& text);
+
+// The factory default image (writes every used byte of the ten tables).
+void DataDefault();
+// Rebuilds the title arrays and DevOffSet from the image.
+void ReadTtl();
+
+// Tests only: every value back to its start-up state (bytes 0, titles empty).
+void ResetForTests();
+
+}  // namespace Module1
