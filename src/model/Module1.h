@@ -82,14 +82,15 @@ int64_t NibCapL(int64_t v);
 int64_t NibCapH(int64_t v);
 int64_t NibSum(int64_t h, int64_t l);
 void BcdConv(int64_t n);
-// Title of device d, trimmed; "" for d outside 0..15.
+// Title of device d, trimmed; "" for d outside 0..15 (read from no table).
 QString DevTtlRtn(int64_t d);
 
 // Title text of a 16-byte title field: Latin-1, one byte one character,
 // white space trimmed at both ends.
 QString TitleText(const uint8_t* field);
 // Title character rule: `text` padded with blanks to 16 characters; a character
-// 32..122 is stored as is, any other as '*'. Writes exactly 16 bytes.
+// 32..122 is stored as is, any other as '*'. Writes exactly 16 bytes: of a
+// longer text only its first 16 characters.
 void StoreTitle(uint8_t* field, const QString& text);
 
 // The factory default image (writes every used byte of the ten tables).

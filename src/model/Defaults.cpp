@@ -1,0 +1,193 @@
+#include "model/Module1.h"
+
+#include <cstring>
+
+namespace Module1 {
+
+namespace {
+
+void PutText(uint8_t* dst, const char* text)
+{
+    std::memcpy(dst, text, std::strlen(text));
+}
+
+void PutDigit(uint8_t* dst, int64_t digit)
+{
+    *dst = static_cast<uint8_t>(48 + digit);
+}
+
+struct SwitchDefault {
+    uint8_t normal[5];  // type, parameter, byte 2, LED colour, IA display entry 1
+    uint8_t hold[4];    // type, parameter, byte 58, LED colour
+    const char* title;
+};
+
+// Switches 1..5 of pages 1..3 (records 0..4, 9..13, 18..22).
+constexpr SwitchDefault SwitchDefaults[3][5] = {
+    {{{1, 0, 0, 1, 0}, {0, 0, 0, 0}, "PS.1"},
+     {{1, 1, 0, 1, 0}, {0, 0, 0, 0}, "PS.2"},
+     {{1, 2, 0, 1, 0}, {0, 0, 0, 0}, "PS.3"},
+     {{6, 0, 0, 3, 0}, {4, 0, 0, 3}, "PG+/STR"},
+     {{3, 0, 0, 3, 0}, {0, 0, 0, 0}, "TAP"}},
+    {{{2, 0, 0, 2, 1}, {0, 0, 0, 0}, "IA.01"},
+     {{2, 0, 0, 2, 2}, {0, 0, 0, 0}, "IA.02"},
+     {{2, 0, 0, 2, 3}, {0, 0, 0, 0}, "IA.03"},
+     {{6, 0, 0, 3, 0}, {4, 0, 0, 3}, "PG+/STR"},
+     {{2, 0, 0, 2, 4}, {0, 0, 0, 0}, "IA.04"}},
+    {{{2, 0, 0, 2, 5}, {0, 0, 0, 0}, "IA.05"},
+     {{2, 0, 0, 2, 6}, {0, 0, 0, 0}, "IA.06"},
+     {{13, 0, 0, 3, 0}, {13, 0, 0, 3}, "P.BPM-"},
+     {{6, 0, 0, 3, 0}, {4, 0, 0, 3}, "PG+/STR"},
+     {{12, 0, 0, 3, 0}, {12, 0, 0, 3}, "P.BPM+"}},
+};
+constexpr SwitchDefault NoSwitch = {{0, 0, 0, 0, 0}, {0, 0, 0, 0}, "NONAME"};
+
+const SwitchDefault& SwitchDefaultOf(int r)
+{
+    const int page = r / 9;
+    const int sw = r % 9;
+    if (page < 3 && sw < 5)
+        return SwitchDefaults[page][sw];
+    if (sw == 3)
+        return SwitchDefaults[0][3];
+    return NoSwitch;
+}
+
+}  // namespace
+
+void DataDefault()
+{
+    // Presets; record 870 is the global preset.
+    for (int p = 0; p <= 870; ++p) {
+        uint8_t* r = DataPst[p];
+        std::memset(r, 0, 94);
+        std::memset(r + 78, 32, 16);
+        r[66] = 128;
+        r[67] = 127;
+        r[69] = 128;
+        r[72] = 128;
+        r[73] = 127;
+        r[75] = 128;
+        r[76] = 39;
+        if (p <= 127) {
+            r[16] = 16;
+            r[17] = static_cast<uint8_t>(p);
+        }
+        if (p < 870) {
+            PutText(r + 78, "Preset.");
+            BcdConv(p + 1);
+            PutDigit(r + 85, BcdNum[0]);
+            PutDigit(r + 86, BcdNum[1]);
+            PutDigit(r + 87, BcdNum[2]);
+        } else {
+            PutText(r + 78, "Global.Pst");
+        }
+        std::memset(r + 94, 0, 34);
+    }
+
+    // Songs: presets 1..6 at the global tempo.
+    for (int s = 0; s < 870; ++s) {
+        uint8_t* r = DataSng[s];
+        std::memset(r, 0, 18);
+        for (int j = 0; j < 6; ++j) {
+            r[3 * j + 1] = static_cast<uint8_t>(j);
+            r[3 * j + 2] = 39;
+        }
+        PutText(r + 18, "Song.");
+        BcdConv(s + 1);
+        PutDigit(r + 23, BcdNum[0]);
+        PutDigit(r + 24, BcdNum[1]);
+        PutDigit(r + 25, BcdNum[2]);
+        std::memset(r + 26, 32, 8);
+        std::memset(r + 34, 0, 30);
+    }
+
+    // Setlists: songs 1..56.
+    for (int t = 0; t < 64; ++t) {
+        uint8_t* r = DataSet[t];
+        for (int j = 0; j < 56; ++j) {
+            r[2 * j] = 0;
+            r[2 * j + 1] = static_cast<uint8_t>(j);
+        }
+        PutText(r + 112, "Setlist.");
+        BcdConv(t + 1);
+        PutDigit(r + 120, BcdNum[1]);
+        PutDigit(r + 121, BcdNum[2]);
+        std::memset(r + 122, 32, 6);
+    }
+
+    // Switches.
+    for (int r = 0; r < 72; ++r) {
+        std::memset(DataSw[r], 0, 112);
+        std::memset(DataSw[r] + 112, 32, 16);
+    }
+    for (int r = 0; r < 72; ++r) {
+        const SwitchDefault& d = SwitchDefaultOf(r);
+        std::memcpy(DataSw[r], d.normal, 5);
+        std::memcpy(DataSw[r] + 56, d.hold, 4);
+        StoreTitle(DataSw[r] + 112, QString::fromLatin1(d.title));
+    }
+
+    // Page titles.
+    std::memset(DataPgTtl, 32, 128);
+    for (int p = 0; p < 8; ++p) {
+        PutText(DataPgTtl + 16 * p, "Page.");
+        DataPgTtl[16 * p + 5] = static_cast<uint8_t>(49 + p);
+    }
+
+    // Global settings.
+    std::memset(DataGlb, 0, 64);
+    static constexpr struct { int byte; uint8_t value; } Glb[] = {
+        {1, 16},  {7, 128}, {8, 127}, {10, 3}, {12, 128}, {13, 3}, {15, 128}, {16, 10},
+        {39, 1},  {41, 1},  {42, 1},  {43, 3}, {44, 43},  {45, 2}, {46, 2},   {47, 1},
+        {49, 5},  {56, 3},  {57, 255}, {60, 3}, {61, 255},
+    };
+    for (const auto& g : Glb)
+        DataGlb[g.byte] = g.value;
+
+    // Device titles.
+    std::memset(DataDevTtl, 32, 256);
+    for (int d = 0; d < 16; ++d) {
+        PutText(DataDevTtl + 16 * d, "Device.");
+        DataDevTtl[16 * d + 7] = static_cast<uint8_t>(d <= 8 ? 48 : 49);
+        DataDevTtl[16 * d + 8] = static_cast<uint8_t>(d <= 8 ? 49 + d : 39 + d);
+    }
+
+    // Device records: channel none, offset 1, max scroll 127; device 0 on channel 0.
+    std::memset(DataDevInfo, 0, 128);
+    for (int d = 0; d < 16; ++d) {
+        DataDevInfo[8 * d + 1] = 16;
+        DataDevInfo[8 * d + 2] = 1;
+        DataDevInfo[8 * d + 3] = 127;
+    }
+    DataDevInfo[1] = 0;
+
+    // SysEx: 128 marks an empty byte.
+    for (int row = 0; row < 10; ++row)
+        std::memset(DataSys[row], 128, 128);
+
+    // Service data.
+    std::memset(DataSec, 0, 64);
+    DataSec[0] = 80;
+    DataSec[2] = 12;
+}
+
+void ReadTtl()
+{
+    for (int p = 0; p <= 870; ++p)
+        TtlPst[p] = TitleText(DataPst[p] + 78);
+    for (int s = 0; s < 870; ++s)
+        TtlSng[s] = TitleText(DataSng[s] + 18);
+    for (int t = 0; t < 64; ++t)
+        TtlSet[t] = TitleText(DataSet[t] + 112);
+    for (int r = 0; r < 72; ++r)
+        TtlSw[r / 9][r % 9] = TitleText(DataSw[r] + 112);
+    for (int g = 0; g < 8; ++g)
+        TtlPg[g] = TitleText(DataPgTtl + 16 * g);
+    for (int d = 0; d < 16; ++d)
+        TtlDev[d] = TitleText(DataDevTtl + 16 * d);
+    for (int d = 0; d < 16; ++d)
+        DevOffSet[d] = DataDevInfo[8 * d + 2];
+}
+
+}  // namespace Module1

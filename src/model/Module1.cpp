@@ -1,0 +1,121 @@
+#include "model/Module1.h"
+
+#include <cstring>
+
+namespace Module1 {
+
+uint8_t DataPst[872][129];
+uint8_t DataSng[871][65];
+uint8_t DataSet[65][129];
+uint8_t DataSw[73][129];
+uint8_t DataPgTtl[129];
+uint8_t DataSys[11][129];
+uint8_t DataDevTtl[257];
+uint8_t DataDevInfo[129];
+uint8_t DataGlb[65];
+uint8_t DataSec[65];
+
+QString TtlPst[972];
+QString TtlSng[871];
+QString TtlSet[65];
+QString TtlSw[9][10];
+QString TtlPg[17];
+QString TtlDev[17];
+int64_t DevOffSet[17];
+int64_t BcdNum[3];
+
+uint8_t BufferOut[BufferSize];
+uint8_t BufferIn[BufferSize];
+
+int64_t ForceQuit;
+int64_t OutOfFw;
+int64_t ChkBitError;
+int64_t ChkBitData;
+int64_t CopyWhat;
+int64_t CopyArea;
+int64_t CopyAdd;
+int64_t CopyDone;
+
+static_assert(Areas[0].items * Areas[0].bytesPerItem + Areas[1].items * Areas[1].bytesPerItem +
+                      Areas[2].items * Areas[2].bytesPerItem + Areas[3].items * Areas[3].bytesPerItem +
+                      Areas[4].items * Areas[4].bytesPerItem + Areas[5].items * Areas[5].bytesPerItem +
+                      Areas[6].items * Areas[6].bytesPerItem + Areas[7].items * Areas[7].bytesPerItem +
+                      Areas[8].items * Areas[8].bytesPerItem + Areas[9].items * Areas[9].bytesPerItem ==
+                  ImageBytes);
+
+uint8_t* AreaItem(int area, int item)
+{
+    if (area < 0 || area >= AreaCount || item < 0 || item >= Areas[area].items)
+        return nullptr;
+    switch (area) {
+    case 0: return DataPst[item];
+    case 1: return DataSng[item];
+    case 2: return DataSet[item];
+    case 3: return DataSw[item];
+    case 4: return DataPgTtl;
+    case 5: return DataSys[item];
+    case 6: return DataDevTtl + 128 * item;
+    case 7: return DataDevInfo;
+    case 8: return DataGlb;
+    case 9: return DataSec;
+    }
+    return nullptr;
+}
+
+std::vector<uint8_t> SnapshotImage()
+{
+    std::vector<uint8_t> image;
+    image.reserve(ImageBytes);
+    for (const AreaInfo& a : Areas) {
+        for (int item = 0; item < a.items; ++item) {
+            const uint8_t* p = AreaItem(a.area, item);
+            image.insert(image.end(), p, p + a.bytesPerItem);
+        }
+    }
+    return image;
+}
+
+void RestoreImage(const std::vector<uint8_t>& image)
+{
+    if (image.size() != static_cast<size_t>(ImageBytes))
+        return;
+    size_t pos = 0;
+    for (const AreaInfo& a : Areas) {
+        for (int item = 0; item < a.items; ++item) {
+            std::memcpy(AreaItem(a.area, item), image.data() + pos, a.bytesPerItem);
+            pos += a.bytesPerItem;
+        }
+    }
+}
+
+void ResetForTests()
+{
+    std::memset(DataPst, 0, sizeof DataPst);
+    std::memset(DataSng, 0, sizeof DataSng);
+    std::memset(DataSet, 0, sizeof DataSet);
+    std::memset(DataSw, 0, sizeof DataSw);
+    std::memset(DataPgTtl, 0, sizeof DataPgTtl);
+    std::memset(DataSys, 0, sizeof DataSys);
+    std::memset(DataDevTtl, 0, sizeof DataDevTtl);
+    std::memset(DataDevInfo, 0, sizeof DataDevInfo);
+    std::memset(DataGlb, 0, sizeof DataGlb);
+    std::memset(DataSec, 0, sizeof DataSec);
+
+    for (QString& s : TtlPst) s.clear();
+    for (QString& s : TtlSng) s.clear();
+    for (QString& s : TtlSet) s.clear();
+    for (auto& row : TtlSw)
+        for (QString& s : row) s.clear();
+    for (QString& s : TtlPg) s.clear();
+    for (QString& s : TtlDev) s.clear();
+    for (int64_t& v : DevOffSet) v = 0;
+    for (int64_t& v : BcdNum) v = 0;
+
+    std::memset(BufferOut, 0, sizeof BufferOut);
+    std::memset(BufferIn, 0, sizeof BufferIn);
+
+    ForceQuit = OutOfFw = ChkBitError = ChkBitData = 0;
+    CopyWhat = CopyArea = CopyAdd = CopyDone = 0;
+}
+
+}  // namespace Module1
