@@ -33,10 +33,12 @@ public:
 signals:
     void Pressed();
     void DoublePressed();
+    void Entered();  // the pointer moved onto the shape
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
     virtual void PaintShape(QPainter& p, const QRectF& r) = 0;
     void paintEvent(QPaintEvent* e) override;
 
@@ -119,9 +121,11 @@ public:
 
 signals:
     void KeyUp(int key);
+    void Pressed();  // mouse down, before the field takes focus and places the cursor
 
 protected:
     void keyReleaseEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
 };
 
 class PushButton : public QPushButton {
@@ -165,7 +169,9 @@ public:
     int Value() const { return value(); }
 };
 
-// Places a control the way the designs give it: left, top, width, height.
+// Places a control the way the designs give it: left, top, width, height, in
+// the coordinates of the page or window. A control whose parent is a frame
+// (a Shape) is placed relative to that frame, so place the frame first.
 void Place(QWidget* w, int left, int top, int width, int height);
 // The designs' fonts: family ("System" means the platform's default), size in
 // points (0 for the default size), bold.

@@ -47,20 +47,36 @@ public:
     QColor BackgroundColorAt(int row, int column) const;
     QColor TextColorAt(int row, int column) const;
 
+    // Text alignment of one column's cells (default left).
+    void SetColumnAlignment(int column, Qt::Alignment alignment);
+
     // Called on a press on a cell before the list changes its selection:
     // returning true keeps the selection as it was.
     std::function<bool(int row, int column)> CellPressed;
 
 signals:
     void Change();
+    // Raised after a press on a cell that CellPressed did not consume, once
+    // the list has selected the row.
     void CellClicked(int row, int column);
     void DoublePressed();
     void CellDoubleClicked(int row, int column);
 
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
+
 private:
+    void SyncSelection();
+    QTableWidgetItem* CellItem(int row, int column);
+
     int m_lastRow = -1;
     bool m_requiresSelection = false;
+    bool m_restructuring = false;
     QColor m_selectedFill;
+    QList<Qt::Alignment> m_alignments;
 };
 
 }  // namespace fw

@@ -1,0 +1,233 @@
+#include "framework/Controls.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace fw {
+
+// ---- Shape ----------------------------------------------------------------
+
+Shape::Shape(QWidget* parent) : QWidget(parent) {}
+
+void Shape::SetFillColor(const QColor& c)
+{
+    m_fill = c;
+    update();
+}
+
+void Shape::SetBorderColor(const QColor& c)
+{
+    m_border = c;
+    update();
+}
+
+void Shape::SetBorderWidth(double w)
+{
+    m_borderWidth = w < 0 ? 0 : w;
+    update();
+}
+
+void Shape::mousePressEvent(QMouseEvent* e)
+{
+    // Buttons made of shapes act on the press, not on the release.
+    if (e->button() == Qt::LeftButton)
+        emit Pressed();
+    e->accept();
+}
+
+void Shape::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        emit DoublePressed();
+    e->accept();
+}
+
+void Shape::enterEvent(QEnterEvent* e)
+{
+    QWidget::enterEvent(e);
+    emit Entered();
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (m_borderWidth > 0)
+        p.setPen(QPen(m_border, m_borderWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    else
+        p.setPen(Qt::NoPen);
+    p.setBrush(m_fill);
+    // Keep the whole stroke inside the widget.
+    const double half = m_borderWidth / 2.0;
+    PaintShape(p, QRectF(rect()).adjusted(half, half, -half, -half));
+}
+
+RoundRect::RoundRect(QWidget* parent) : Shape(parent) {}
+
+void RoundRect::SetCornerWidth(double w)
+{
+    m_cornerW = w < 0 ? 0 : w;
+    update();
+}
+
+void RoundRect::SetCornerHeight(double h)
+{
+    m_cornerH = h < 0 ? 0 : h;
+    update();
+}
+
+void RoundRect::PaintShape(QPainter& p, const QRectF& r)
+{
+    // The corner sizes are the full width and height of the corner's ellipse.
+    p.drawRoundedRect(r, m_cornerW / 2.0, m_cornerH / 2.0);
+}
+
+Oval::Oval(QWidget* parent) : Shape(parent) {}
+
+void Oval::PaintShape(QPainter& p, const QRectF& r)
+{
+    p.drawEllipse(r);
+}
+
+Rectangle::Rectangle(QWidget* parent) : Shape(parent) {}
+
+void Rectangle::PaintShape(QPainter& p, const QRectF& r)
+{
+    p.drawRect(r);
+}
+
+// ---- Label ----------------------------------------------------------------
+
+Label::Label(QWidget* parent) : Label(QString(), parent) {}
+
+Label::Label(const QString& text, QWidget* parent) : QLabel(text, parent)
+{
+    SetTextColor(m_textColor);
+}
+
+void Label::SetTextColor(const QColor& c)
+{
+    m_textColor = c;
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, c);
+    pal.setColor(QPalette::Text, c);
+    setPalette(pal);
+}
+
+void Label::SetPassThrough(bool on)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents, on);
+}
+
+void Label::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        emit Pressed();
+    QLabel::mousePressEvent(e);
+}
+
+// ---- TextField ------------------------------------------------------------
+
+TextField::TextField(QWidget* parent) : QLineEdit(parent) {}
+
+void TextField::SetMaximumCharactersAllowed(int n)
+{
+    // QLineEdit's own default is its "no limit".
+    setMaxLength(n > 0 ? n : 32767);
+}
+
+void TextField::SetMasked(bool on)
+{
+    setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+bool TextField::Masked() const
+{
+    return echoMode() == QLineEdit::Password;
+}
+
+void TextField::keyReleaseEvent(QKeyEvent* e)
+{
+    QLineEdit::keyReleaseEvent(e);
+    emit KeyUp(e->key());
+}
+
+void TextField::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        emit Pressed();
+    QLineEdit::mousePressEvent(e);
+}
+
+// ---- PushButton, Canvas, ProgressBar --------------------------------------
+
+PushButton::PushButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+{
+    connect(this, &QPushButton::clicked, this, &PushButton::Action);
+}
+
+Canvas::Canvas(QWidget* parent) : QWidget(parent) {}
+
+void Canvas::SetBackdrop(const QPixmap& picture)
+{
+    m_backdrop = picture;
+    update();
+}
+
+void Canvas::paintEvent(QPaintEvent*)
+{
+    if (m_backdrop.isNull())
+        return;
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_backdrop);
+}
+
+void Canvas::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        emit Pressed();
+    e->accept();
+}
+
+void Canvas::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton)
+        emit DoublePressed();
+    e->accept();
+}
+
+ProgressBar::ProgressBar(QWidget* parent) : QProgressBar(parent)
+{
+    setTextVisible(false);
+}
+
+// ---- Helpers --------------------------------------------------------------
+
+void Place(QWidget* w, int left, int top, int width, int height)
+{
+    if (!w)
+        return;
+    // Frames are parents of their controls, but designs give page coordinates.
+    QPoint origin;
+    for (QWidget* p = w->parentWidget(); p && qobject_cast<Shape*>(p); p = p->parentWidget())
+        origin += p->pos();
+    w->setGeometry(left - origin.x(), top - origin.y(), width, height);
+}
+
+void SetFont(QWidget* w, const QString& family, int points, bool bold)
+{
+    if (!w)
+        return;
+    QFont f = QApplication::font();
+    if (family != QLatin1String("System") && !family.isEmpty())
+        f.setFamilies({family});
+    if (points > 0)
+        f.setPointSize(points);
+    f.setBold(bold);
+    w->setFont(f);
+}
+
+}  // namespace fw

@@ -1,0 +1,303 @@
+#include "framework/Controls.h"
+#include "framework/PopupMenu.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace fw;
+
+namespace {
+
+// A page with a RoundRect button and a caption label laid over it, as the
+// main window's page buttons are built.
+struct ButtonFixture {
+    QWidget page;
+    RoundRect* button = new RoundRect(&page);
+    Label* caption = new Label(QStringLiteral("PRESET"), &page);
+
+    ButtonFixture()
+    {
+        page.resize(300, 200);
+        Place(button, 20, 20, 120, 40);
+        Place(caption, 30, 30, 100, 20);
+        page.show();
+    }
+
+    // Through the window, so Qt picks the widget under the pointer.
+    void PressAt(QWidget* w)
+    {
+        QTest::mousePress(page.windowHandle(), Qt::LeftButton, {}, w->mapTo(&page, w->rect().center()));
+    }
+    void ReleaseAt(QWidget* w)
+    {
+        QTest::mouseRelease(page.windowHandle(), Qt::LeftButton, {}, w->mapTo(&page, w->rect().center()));
+    }
+};
+
+}  // namespace
+
+class TestControls : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shapeActsOnMouseDown()
+    {
+        ButtonFixture f;
+        f.caption->hide();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.page));
+        QSignalSpy pressed(f.button, &Shape::Pressed);
+        f.PressAt(f.button);
+        QCOMPARE(pressed.count(), 1);  // before any release
+        f.ReleaseAt(f.button);
+        QCOMPARE(pressed.count(), 1);
+    }
+
+    void captionPassesPressThrough_data()
+    {
+        QTest::addColumn<bool>("passThrough");
+        QTest::newRow("caption lets presses through") << true;
+        QTest::newRow("caption keeps presses") << false;
+    }
+
+    void captionPassesPressThrough()
+    {
+        QFETCH(bool, passThrough);
+        ButtonFixture f;
+        f.caption->SetPassThrough(passThrough);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.page));
+        QSignalSpy buttonPressed(f.button, &Shape::Pressed);
+        QSignalSpy captionPressed(f.caption, &Label::Pressed);
+        f.PressAt(f.caption);
+        QCOMPARE(buttonPressed.count(), passThrough ? 1 : 0);
+        QCOMPARE(captionPressed.count(), passThrough ? 0 : 1);
+    }
+
+    void frameCarriesEnablingAndVisibility()
+    {
+        QWidget page;
+        page.resize(400, 300);
+        auto* frame = new RoundRect(&page);
+        Place(frame, 50, 40, 300, 200);
+        auto* field = new TextField(frame);
+        auto* popup = new PopupMenu(frame);
+        auto* box = new Oval(frame);
+        auto* inner = new Label(QStringLiteral("x"), box);
+        const QList<QWidget*> children{field, popup, box, inner};
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+        frame->setEnabled(false);
+        for (QWidget* w : children)
+            QVERIFY(!w->isEnabled());
+        frame->setEnabled(true);
+        for (QWidget* w : children)
+            QVERIFY(w->isEnabled());
+
+        frame->hide();
+        for (QWidget* w : children)
+            QVERIFY(!w->isVisible());
+        frame->show();
+        for (QWidget* w : children)
+            QVERIFY(w->isVisible());
+
+        // A press on a control of a disabled frame reaches nothing.
+        QSignalSpy pressed(box, &Shape::Pressed);
+        Place(box, 60, 50, 40, 40);
+        frame->setEnabled(false);
+        QTest::mouseClick(page.windowHandle(), Qt::LeftButton, {}, QPoint(80, 70));
+        QCOMPARE(pressed.count(), 0);
+        frame->setEnabled(true);
+        QTest::mouseClick(page.windowHandle(), Qt::LeftButton, {}, QPoint(80, 70));
+        QCOMPARE(pressed.count(), 1);
+    }
+
+    void placeUsesPageCoordinates()
+    {
+        QWidget page;
+        auto* frame = new RoundRect(&page);
+        Place(frame, 100, 50, 400, 300);
+        auto* box = new Rectangle(frame);
+        Place(box, 120, 70, 200, 100);
+        auto* field = new TextField(box);
+        Place(field, 130, 90, 60, 22);
+        auto* label = new Label(&page);
+        Place(label, 130, 26, 100, 20);
+
+        QCOMPARE(frame->geometry(), QRect(100, 50, 400, 300));
+        QCOMPARE(box->pos(), QPoint(20, 20));
+        QCOMPARE(field->mapTo(&page, QPoint(0, 0)), QPoint(130, 90));
+        QCOMPARE(field->size(), QSize(60, 22));
+        QCOMPARE(label->geometry(), QRect(130, 26, 100, 20));
+    }
+
+    void shapesPaintTheirColours_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("round rect") << "roundrect";
+        QTest::newRow("oval") << "oval";
+        QTest::newRow("rectangle") << "rectangle";
+    }
+
+    void shapesPaintTheirColours()
+    {
+        QFETCH(QString, kind);
+        QWidget page;
+        QPalette pal = page.palette();
+        pal.setColor(QPalette::Window, Qt::blue);
+        page.setPalette(pal);
+        page.setAutoFillBackground(true);
+        Shape* s = kind == "oval" ? static_cast<Shape*>(new Oval(&page))
+                 : kind == "rectangle" ? static_cast<Shape*>(new Rectangle(&page))
+                                       : static_cast<Shape*>(new RoundRect(&page));
+        Place(s, 0, 0, 60, 40);
+        s->SetFillColor(Rgb(0x00FF00));
+        s->SetBorderColor(Rgb(0xFF0000));
+        s->SetBorderWidth(4);
+        QCOMPARE(s->FillColor(), Rgb(0x00FF00));
+        QCOMPARE(s->BorderColor(), Rgb(0xFF0000));
+        QCOMPARE(s->BorderWidth(), 4.0);
+        const QImage shot = page.grab(QRect(0, 0, 60, 40)).toImage();
+        QCOMPARE(QColor(shot.pixel(30, 20)), Rgb(0x00FF00));
+        QCOMPARE(QColor(shot.pixel(30, 1)), Rgb(0xFF0000));
+        // Only the rectangle reaches into its corner.
+        QCOMPARE(QColor(shot.pixel(0, 0)) == QColor(Qt::blue), kind != "rectangle");
+    }
+
+    void labelTextColour()
+    {
+        Label l(QStringLiteral("Null"));
+        QCOMPARE(l.TextColor(), QColor(Qt::white));
+        QCOMPARE(l.palette().color(QPalette::WindowText), QColor(Qt::white));
+        l.SetTextColor(Rgb(0x222222));
+        QCOMPARE(l.TextColor(), Rgb(0x222222));
+        QCOMPARE(l.palette().color(QPalette::WindowText), Rgb(0x222222));
+        l.SetText(QStringLiteral("Channel"));
+        QCOMPARE(l.Text(), QStringLiteral("Channel"));
+    }
+
+    void textFieldKeyUpSeesTheTypedText()
+    {
+        TextField t;
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        QStringList seen;
+        QList<int> keys;
+        connect(&t, &TextField::KeyUp, this, [&](int key) {
+            seen << t.Text();
+            keys << key;
+        });
+        QTest::keyClicks(&t, QStringLiteral("ab"));
+        QCOMPARE(seen, (QStringList{"a", "ab"}));
+        QCOMPARE(keys, (QList<int>{Qt::Key_A, Qt::Key_B}));
+        QTest::keyClick(&t, Qt::Key_Backspace);
+        QCOMPARE(seen.last(), QStringLiteral("a"));
+    }
+
+    void textFieldMaximum_data()
+    {
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("16") << 16 << "ABCDEFGHIJKLMNOP";
+        QTest::newRow("no limit") << 0 << "ABCDEFGHIJKLMNOPQRST";
+    }
+
+    void textFieldMaximum()
+    {
+        QFETCH(int, maximum);
+        QFETCH(QString, kept);
+        TextField t;
+        t.SetMaximumCharactersAllowed(maximum);
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        QTest::keyClicks(&t, QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+        QCOMPARE(t.Text(), kept);
+    }
+
+    void maskedTextField()
+    {
+        TextField t;
+        QVERIFY(!t.Masked());
+        t.SetMasked(true);
+        QVERIFY(t.Masked());
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        QTest::keyClicks(&t, QStringLiteral("12345678"));
+        QCOMPARE(t.Text(), QStringLiteral("12345678"));
+        QCOMPARE(t.displayText().size(), 8);
+        QVERIFY(!t.displayText().contains(QLatin1Char('1')));
+        t.SetMasked(false);
+        QCOMPARE(t.displayText(), QStringLiteral("12345678"));
+    }
+
+    void textFieldPressed()
+    {
+        TextField t;
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        QSignalSpy pressed(&t, &TextField::Pressed);
+        QTest::mousePress(&t, Qt::LeftButton);
+        QCOMPARE(pressed.count(), 1);
+    }
+
+    void pushButtonAction()
+    {
+        PushButton b(QStringLiteral("LOAD"));
+        b.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&b));
+        QSignalSpy action(&b, &PushButton::Action);
+        QTest::mouseClick(&b, Qt::LeftButton);
+        QCOMPARE(action.count(), 1);
+        b.setEnabled(false);
+        QTest::mouseClick(&b, Qt::LeftButton);
+        QCOMPARE(action.count(), 1);
+        QCOMPARE(b.Caption(), QStringLiteral("LOAD"));
+    }
+
+    void canvasShowsItsPicture()
+    {
+        QWidget page;
+        auto* c = new Canvas(&page);
+        Place(c, 10, 10, 40, 20);
+        QPixmap picture(40, 20);
+        picture.fill(Rgb(0x123456));
+        c->SetBackdrop(picture);
+        QCOMPARE(c->Backdrop().size(), QSize(40, 20));
+        QCOMPARE(QColor(c->grab().toImage().pixel(20, 10)), Rgb(0x123456));
+
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QSignalSpy dbl(c, &Canvas::DoublePressed);
+        QTest::mouseDClick(c, Qt::LeftButton);
+        QCOMPARE(dbl.count(), 1);
+    }
+
+    void fonts_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("system default size") << "System" << 0 << false;
+        QTest::newRow("system 15 bold") << "System" << 15 << true;
+        QTest::newRow("named family 14") << "Apple Braille" << 14 << false;
+    }
+
+    void fonts()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, points);
+        QFETCH(bool, bold);
+        Label l;
+        SetFont(&l, family, points, bold);
+        const QFont app = QApplication::font();
+        if (family == "System")
+            QCOMPARE(l.font().family(), app.family());
+        else
+            QVERIFY(l.font().families().contains(family));
+        QCOMPARE(l.font().pointSize(), points > 0 ? points : app.pointSize());
+        QCOMPARE(l.font().bold(), bold);
+    }
+};
+
+QTEST_MAIN(TestControls)
+#include "tst_controls.moc"

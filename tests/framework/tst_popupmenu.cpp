@@ -1,0 +1,193 @@
+#include "framework/PopupMenu.h"
+
+#include <QAbstractItemView>
+#include <QSignalSpy>
+#include <QTest>
+
+using fw::PopupMenu;
+
+class TestPopupMenu : public QObject {
+    Q_OBJECT
+
+private:
+    static void Fill(PopupMenu& m, int rows)
+    {
+        for (int i = 0; i < rows; ++i)
+            m.AddRow(QStringLiteral("Row %1").arg(i));
+    }
+
+private slots:
+    void addingRowsSelectsNothing()
+    {
+        PopupMenu m;
+        QSignalSpy spy(&m, &PopupMenu::SelectionChanged);
+        Fill(m, 3);
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(m.RowCount(), 3);
+        QCOMPARE(m.SelectedRowIndex(), -1);
+        QCOMPARE(m.currentIndex(), -1);
+        QCOMPARE(m.SelectedRowText(), QString());
+        QCOMPARE(m.RowTextAt(2), QStringLiteral("Row 2"));
+        QCOMPARE(m.RowTextAt(3), QString());
+        QCOMPARE(m.RowTextAt(-1), QString());
+    }
+
+    void addingRowsKeepsASelectedRow()
+    {
+        PopupMenu m;
+        Fill(m, 2);
+        m.SetSelectedRowIndex(1);
+        QSignalSpy spy(&m, &PopupMenu::SelectionChanged);
+        Fill(m, 2);
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(m.SelectedRowIndex(), 1);
+    }
+
+    void codeSelection_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<int>("raised");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("none to first") << -1 << 0 << 1 << 0;
+        QTest::newRow("none to last") << -1 << 3 << 1 << 3;
+        QTest::newRow("row to another") << 1 << 2 << 1 << 2;
+        QTest::newRow("same row") << 2 << 2 << 0 << 2;
+        QTest::newRow("row to none") << 1 << -1 << 1 << -1;
+        QTest::newRow("row to beyond the last") << 1 << 4 << 1 << -1;
+        QTest::newRow("none to none") << -1 << -1 << 0 << -1;
+        QTest::newRow("none to beyond") << -1 << 200 << 0 << -1;
+        QTest::newRow("none to negative") << -1 << -5 << 0 << -1;
+    }
+
+    void codeSelection()
+    {
+        QFETCH(int, start);
+        QFETCH(int, target);
+        QFETCH(int, raised);
+        QFETCH(int, selected);
+        PopupMenu m;
+        Fill(m, 4);
+        m.SetSelectedRowIndex(start);
+        QCOMPARE(m.SelectedRowIndex(), start);
+
+        // The handler must run inside the setter and see the new row already.
+        bool inCall = false;
+        QList<int> seen;
+        connect(&m, &PopupMenu::SelectionChanged, this, [&] {
+            QVERIFY(inCall);
+            seen << m.SelectedRowIndex();
+        });
+        inCall = true;
+        m.SetSelectedRowIndex(target);
+        inCall = false;
+        QCOMPARE(seen.size(), raised);
+        if (raised)
+            QCOMPARE(seen.first(), selected);
+        QCOMPARE(m.SelectedRowIndex(), selected);
+    }
+
+    void removeAllRows_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("raised");
+        QTest::newRow("with a selection") << 2 << 1;
+        QTest::newRow("without a selection") << -1 << 0;
+    }
+
+    void removeAllRows()
+    {
+        QFETCH(int, start);
+        QFETCH(int, raised);
+        PopupMenu m;
+        Fill(m, 3);
+        m.SetSelectedRowIndex(start);
+        QList<int> seen;
+        connect(&m, &PopupMenu::SelectionChanged, this, [&] { seen << m.SelectedRowIndex(); });
+        m.RemoveAllRows();
+        QCOMPARE(seen, QList<int>(raised, -1));
+        QCOMPARE(m.RowCount(), 0);
+        QCOMPARE(m.SelectedRowIndex(), -1);
+
+        // A refill after emptying must not select row 0 either.
+        Fill(m, 3);
+        QCOMPARE(seen.size(), raised);
+        QCOMPARE(m.SelectedRowIndex(), -1);
+    }
+
+    // A refill inside the popup's own handler, as the pages do behind their
+    // busy flag, must leave a consistent state and raise for its own selection.
+    void refillInsideHandler()
+    {
+        PopupMenu m;
+        Fill(m, 3);
+        bool busy = false;
+        int handled = 0;
+        connect(&m, &PopupMenu::SelectionChanged, this, [&] {
+            if (busy)
+                return;
+            ++handled;
+            busy = true;
+            const int keep = m.SelectedRowIndex();
+            m.RemoveAllRows();
+            Fill(m, 5);
+            m.SetSelectedRowIndex(keep);
+            busy = false;
+        });
+        m.SetSelectedRowIndex(1);
+        QCOMPARE(handled, 1);
+        QCOMPARE(m.RowCount(), 5);
+        QCOMPARE(m.SelectedRowIndex(), 1);
+        m.SetSelectedRowIndex(1);
+        QCOMPARE(handled, 1);
+    }
+
+    void userKeyboardChoice()
+    {
+        PopupMenu m;
+        Fill(m, 4);
+        m.SetSelectedRowIndex(0);
+        m.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m));
+        QList<int> seen;
+        connect(&m, &PopupMenu::SelectionChanged, this, [&] { seen << m.SelectedRowIndex(); });
+        QTest::keyClick(&m, Qt::Key_Down);
+        QCOMPARE(seen, QList<int>{1});
+        QTest::keyClick(&m, Qt::Key_End);
+        QCOMPARE(seen, (QList<int>{1, 3}));
+        QTest::keyClick(&m, Qt::Key_End);  // already there
+        QCOMPARE(seen, (QList<int>{1, 3}));
+    }
+
+    void userChoiceFromTheList_data()
+    {
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<QList<int>>("seen");
+        QTest::newRow("another row") << 2 << QList<int>{3};
+        QTest::newRow("the row already selected") << 0 << QList<int>{};
+    }
+
+    void userChoiceFromTheList()
+    {
+        QFETCH(int, downs);
+        QFETCH(QList<int>, seen);
+        PopupMenu m;
+        Fill(m, 5);
+        m.SetSelectedRowIndex(1);
+        m.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m));
+        QList<int> got;
+        connect(&m, &PopupMenu::SelectionChanged, this, [&] { got << m.SelectedRowIndex(); });
+        m.showPopup();
+        QAbstractItemView* list = m.view();
+        QTRY_VERIFY(list->isVisible());
+        for (int i = 0; i < downs; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(got, seen);
+    }
+};
+
+QTEST_MAIN(TestPopupMenu)
+#include "tst_popupmenu.moc"
