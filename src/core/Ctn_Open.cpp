@@ -1,0 +1,46 @@
+#include "core/Ctn_Open.h"
+
+#include "pages/PageTools.h"
+
+namespace {
+
+fw::Oval* Dot(fw::Rectangle* parent, int left, int top)
+{
+    auto* o = new fw::Oval(parent);
+    o->SetBorderColor(fw::Rgb(0xFFFFFF));
+    o->SetFillColor(fw::Rgb(0xFFFFFF));
+    o->SetBorderWidth(1);
+    fw::Place(o, left, top, 6, 6);
+    return o;
+}
+
+}  // namespace
+
+Ctn_Open::Ctn_Open(QWidget* parent) : QWidget(parent)
+{
+    pages::PaintBackground(this);
+    setFocusPolicy(Qt::NoFocus);
+
+    Quorvel_Logo = new fw::Canvas(this);
+    fw::Place(Quorvel_Logo, 480, 520, 200, 30);
+    Quorvel_Logo->setFocusPolicy(Qt::NoFocus);
+
+    Rectangle1 = new fw::Rectangle(this);
+    Rectangle1->SetFillColor(fw::Rgb(0x000000));
+    Rectangle1->SetBorderColor(fw::Rgb(0x000000));
+    Rectangle1->SetBorderWidth(1);
+    fw::Place(Rectangle1, 548, 200, 64, 64);
+
+    Oval12 = Dot(Rectangle1, 567, 213);
+    Oval11 = Dot(Rectangle1, 560, 220);
+    Oval10 = Dot(Rectangle1, 557, 230);
+    Oval9 = Dot(Rectangle1, 560, 240);
+    Oval8 = Dot(Rectangle1, 567, 247);
+    Oval7 = Dot(Rectangle1, 577, 250);
+    Oval6 = Dot(Rectangle1, 587, 247);
+    Oval5 = Dot(Rectangle1, 594, 240);
+    Oval4 = Dot(Rectangle1, 597, 230);
+    Oval3 = Dot(Rectangle1, 594, 220);
+    Oval2 = Dot(Rectangle1, 587, 213);
+    Oval1 = Dot(Rectangle1, 577, 210);
+}

@@ -1,0 +1,517 @@
+#include "core/Main.h"
+
+#include <QCloseEvent>
+
+#include "core/App.h"
+#include "core/Ctn_Open.h"
+#include "device/Ctn_Trn.h"
+#include "dialogs/WindowSecret.h"
+#include "framework/ControlArrays.h"
+#include "model/Module1.h"
+#include "pages/CallLog.h"
+#include "pages/PageTools.h"
+#include "pages/global/Ctn_Glb.h"
+#include "pages/preset/Ctn_Pst.h"
+#include "pages/songs/Ctn_Ss.h"
+#include "pages/switch/Ctn_Sw.h"
+
+using namespace Module1;
+
+namespace {
+
+Main* s_main = nullptr;
+
+// A page of the page panel: a black holder with the container 20 pixels in.
+template <typename Page>
+Page* AddPage(QStackedWidget* panel, int height)
+{
+    auto* holder = new QWidget;
+    pages::PaintBackground(holder);
+    panel->addWidget(holder);
+    auto* page = new Page(holder);
+    fw::Place(page, 20, 0, 1160, height);
+    return page;
+}
+
+fw::RoundRect* PageButton(QWidget* parent, int left, int width, unsigned fill)
+{
+    auto* b = new fw::RoundRect(parent);
+    fw::Place(b, left, 25, width, 30);
+    b->SetCornerWidth(16);
+    b->SetCornerHeight(16);
+    b->SetBorderColor(fw::Rgb(0xFFFFFF));
+    b->SetBorderWidth(1);
+    b->SetFillColor(fw::Rgb(fill));
+    return b;
+}
+
+// The caption lies inside its button: a child of it (placed, like every
+// control, in window coordinates), letting presses through to the button.
+fw::Label* Caption(fw::RoundRect* button, const char* text, int left, int width)
+{
+    auto* l = new fw::Label(QString::fromLatin1(text), button);
+    fw::Place(l, left, 30, width, 20);
+    fw::SetFont(l, QStringLiteral("System"), 15, true);
+    l->SetTextColor(fw::Rgb(0xFFFFFF));
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    l->setWordWrap(false);
+    l->SetPassThrough(true);
+    return l;
+}
+
+fw::Label* StatusText(QWidget* parent, const char* text, int left, int width, Qt::Alignment align)
+{
+    auto* l = new fw::Label(QString::fromLatin1(text), parent);
+    fw::Place(l, left, 20, width, 20);
+    fw::SetFont(l, QStringLiteral("System"), 13, false);
+    l->SetTextColor(fw::Rgb(0xFFFFFF));
+    l->setAlignment(align | Qt::AlignVCenter);
+    l->setWordWrap(false);
+    return l;
+}
+
+}  // namespace
+
+Main* Main::Instance()
+{
+    // The constructor registers the window before its open event runs, so a
+    // call from inside that event returns the window being built.
+    if (!s_main)
+        new Main;
+    return s_main;
+}
+
+Main::Main() : QWidget(nullptr)
+{
+    s_main = this;
+    Layout();
+    CreateControls();
+    Event_Open();
+    show();
+}
+
+void Main::Layout()
+{
+    setWindowTitle(QStringLiteral("KRQ-7 Editor v3.01"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(1200, 735);
+    pages::PaintBackground(this);
+}
+
+void Main::CreateControls()
+{
+    Pnl_Main = new QStackedWidget(this);
+    fw::Place(Pnl_Main, 0, 60, 1200, 680);
+    Ctn_Trn1 = AddPage<Ctn_Trn>(Pnl_Main, 720);
+    Ctn_Pst1 = AddPage<Ctn_Pst>(Pnl_Main, 740);
+    Ctn_Ss1 = AddPage<Ctn_Ss>(Pnl_Main, 740);
+    Ctn_Sw1 = AddPage<Ctn_Sw>(Pnl_Main, 740);
+    Ctn_Glb1 = AddPage<Ctn_Glb>(Pnl_Main, 740);
+    Ctn_Open1 = AddPage<Ctn_Open>(Pnl_Main, 740);
+    Pnl_Main->setCurrentIndex(0);
+
+    Lbl_Status = StatusText(this, "Not Connected...", 694, 256, Qt::AlignLeft);
+    Lbl_percent = StatusText(this, "0 %", 950, 46, Qt::AlignRight);
+
+    Unit_Logo = new fw::Canvas(this);
+    fw::Place(Unit_Logo, 1022, 17, 148, 40);
+    Unit_Logo->setFocusPolicy(Qt::NoFocus);
+    connect(Unit_Logo, &fw::Canvas::DoublePressed, this, &Main::Unit_Logo_DoubleClick);
+
+    Rr_Connect = new fw::RoundRect(this);
+    fw::Place(Rr_Connect, 670, 25, 12, 12);
+    Rr_Connect->SetCornerWidth(5);
+    Rr_Connect->SetCornerHeight(5);
+    Rr_Connect->SetBorderColor(fw::Rgb(0xFFFFFF));
+    Rr_Connect->SetBorderWidth(0.5);
+    Rr_Connect->SetFillColor(fw::Rgb(0x000000));
+
+    tmr_Open = new fw::Timer(fw::Timer::RunModes::Multiple, 100, this);
+    connect(tmr_Open, &fw::Timer::Action, this, &Main::tmr_Open_Action);
+
+    Btn_MainPst = PageButton(this, 30, 104, 0x000000);
+    Label1 = Caption(Btn_MainPst, "PRESET", 54, 68);
+    Btn_MainSs = PageButton(this, 135, 144, 0x000000);
+    Label2 = Caption(Btn_MainSs, "SONG/SETLIST", 151, 120);
+    Btn_MainSw = PageButton(this, 280, 104, 0x000000);
+    Label3 = Caption(Btn_MainSw, "SWITCH", 301, 68);
+    Btn_MainGlb = PageButton(this, 385, 104, 0x000000);
+    Label4 = Caption(Btn_MainGlb, "GLOBAL", 408, 68);
+    Btn_MainTrn = PageButton(this, 490, 149, 0x0433FF);
+    Label5 = Caption(Btn_MainTrn, "FILE/TRANSFER", 509, 120);
+    connect(Btn_MainPst, &fw::Shape::Pressed, this, [this] { Btn_MainPst_MouseDown(); });
+    connect(Btn_MainSs, &fw::Shape::Pressed, this, [this] { Btn_MainSs_MouseDown(); });
+    connect(Btn_MainSw, &fw::Shape::Pressed, this, [this] { Btn_MainSw_MouseDown(); });
+    connect(Btn_MainGlb, &fw::Shape::Pressed, this, [this] { Btn_MainGlb_MouseDown(); });
+    connect(Btn_MainTrn, &fw::Shape::Pressed, this, [this] { Btn_MainTrn_MouseDown(); });
+
+    Rr_Progress = new fw::RoundRect(this);
+    fw::Place(Rr_Progress, 669, 45, 328, 10);
+    Rr_Progress->SetCornerWidth(16);
+    Rr_Progress->SetCornerHeight(16);
+    Rr_Progress->SetBorderColor(fw::Rgb(0xFFFFFF));
+    Rr_Progress->SetBorderWidth(0.5);
+    Rr_Progress->SetFillColor(fw::Rgb(0x000000));
+
+    // Inside the frame, so hiding the frame hides it too.
+    ProgressBar1 = new fw::ProgressBar(Rr_Progress);
+    fw::Place(ProgressBar1, 673, 48, 320, 5);
+    ProgressBar1->SetMaximumValue(100);
+    ProgressBar1->SetValue(50);
+}
+
+// ---- events -------------------------------------------------------------------
+
+void Main::Unit_Logo_DoubleClick()
+{
+    WindowSecret* w = WindowSecret::Instance();
+    w->show();
+    w->raise();
+}
+
+void Main::tmr_Open_Action()
+{
+    int64_t k = StartColor;
+    for (int n = 11; n >= 0; --n) {
+        const int g = static_cast<int>(250 - 20 * k);
+        if (static_cast<size_t>(n) < SelWheel.size()) {
+            SelWheel[n]->SetBorderColor(QColor(g, g, g));
+            SelWheel[n]->SetFillColor(QColor(g, g, g));
+        }
+        k = (k + 1) % 12;
+    }
+    StartColor = (StartColor + 1) % 12;
+    StartCnt += 1;
+    if (StartCnt == 24) {
+        tmr_Open->SetRunMode(fw::Timer::RunModes::Off);
+        StartCnt = 0;
+        DisplayInitial();
+    }
+}
+
+bool Main::Btn_MainPst_MouseDown() { ActMainBtn(1); return false; }
+bool Main::Btn_MainSs_MouseDown() { ActMainBtn(2); return false; }
+bool Main::Btn_MainSw_MouseDown() { ActMainBtn(3); return false; }
+bool Main::Btn_MainGlb_MouseDown() { ActMainBtn(4); return false; }
+bool Main::Btn_MainTrn_MouseDown() { ActMainBtn(0); return false; }
+
+void Main::Event_Open()
+{
+    pages::LogCall(QStringLiteral("Main.Event_Open"));
+    Main* m = Main::Instance();
+
+    // 1. The control arrays, each built whole and then put in place.
+    SelBtn_Mn = {m->Btn_MainTrn, m->Btn_MainPst, m->Btn_MainSs, m->Btn_MainSw, m->Btn_MainGlb};
+    Ctn_Trn* trn = m->Ctn_Trn1;
+    SelBtn_Tr = {trn->Btn_TransOpenF, trn->Btn_TransUpdate, trn->Btn_TransNew, trn->Btn_TransOpen,
+                 trn->Btn_TransLoad, trn->Btn_TransSave, trn->Btn_TransDump};
+    Ctn_Pst* pst = m->Ctn_Pst1;
+    SelDcb_PstAll = {pst->Dcb_PstBpm, pst->Dcb_PstXpdl1, pst->Dcb_PstXpdl2, pst->Dcb_PstXpdl3, pst->Dcb_PstXpdl4,
+                     pst->Dcb_PstXpdl5, pst->Dcb_PstXpdl6, pst->Dcb_PstXpdl7, pst->Dcb_PstXpdl8, pst->Dcb_PstXpdl9,
+                     pst->Dcb_PstXpdl10, pst->Dcb_PstXpdl11, pst->Dcb_PstXpdl12, pst->Dcb_PstMidi1,
+                     pst->Dcb_PstMidi2, pst->Dcb_PstMidi3, pst->Dcb_PstMidi4};
+    SelDcb_PstXpdl1 = {pst->Dcb_PstXpdl1, pst->Dcb_PstXpdl2, pst->Dcb_PstXpdl3,
+                       pst->Dcb_PstXpdl4, pst->Dcb_PstXpdl5, pst->Dcb_PstXpdl6};
+    SelDcb_PstXpdl2 = {pst->Dcb_PstXpdl7, pst->Dcb_PstXpdl8, pst->Dcb_PstXpdl9,
+                       pst->Dcb_PstXpdl10, pst->Dcb_PstXpdl11, pst->Dcb_PstXpdl12};
+    SelDcb_PstMidi = {pst->Dcb_PstMidi1, pst->Dcb_PstMidi2, pst->Dcb_PstMidi3, pst->Dcb_PstMidi4};
+    SelLbl_PstXpdl1 = {pst->Lbl_PstXpdl1, pst->Lbl_PstXpdl2, pst->Lbl_PstXpdl3,
+                       pst->Lbl_PstXpdl4, pst->Lbl_PstXpdl5, pst->Lbl_PstXpdl6};
+    SelLbl_PstXpdl2 = {pst->Lbl_PstXpdl7, pst->Lbl_PstXpdl8, pst->Lbl_PstXpdl9,
+                       pst->Lbl_PstXpdl10, pst->Lbl_PstXpdl11, pst->Lbl_PstXpdl12};
+    SelLbl_PstMidi = {pst->Lbl_PstMidi1, pst->Lbl_PstMidi2, pst->Lbl_PstMidi3, pst->Lbl_PstMidi4};
+    SelLbl_PstSw = {pst->Lbl_PstSw01, pst->Lbl_PstSw02, pst->Lbl_PstSw03, pst->Lbl_PstSw04, pst->Lbl_PstSw05,
+                    pst->Lbl_PstSw06, pst->Lbl_PstSw07, pst->Lbl_PstSw08, pst->Lbl_PstSw09};
+    SelOvl_PstSw = {pst->Ovl_PstSw01, pst->Ovl_PstSw02, pst->Ovl_PstSw03, pst->Ovl_PstSw04, pst->Ovl_PstSw05,
+                    pst->Ovl_PstSw06, pst->Ovl_PstSw07, pst->Ovl_PstSw08, pst->Ovl_PstSw09};
+    Ctn_Sw* sw = m->Ctn_Sw1;
+    SelOvl_SwSw = {sw->Ovl_SwSw01, sw->Ovl_SwSw02, sw->Ovl_SwSw03, sw->Ovl_SwSw04, sw->Ovl_SwSw05,
+                   sw->Ovl_SwSw06, sw->Ovl_SwSw07, sw->Ovl_SwSw08, sw->Ovl_SwSw09};
+    SelTxf_SwSw = {sw->Txf_SwSw01, sw->Txf_SwSw02, sw->Txf_SwSw03, sw->Txf_SwSw04, sw->Txf_SwSw05,
+                   sw->Txf_SwSw06, sw->Txf_SwSw07, sw->Txf_SwSw08, sw->Txf_SwSw09};
+    SelLbl_SwProp = {sw->Lbl_SwProp1, sw->Lbl_SwProp2, sw->Lbl_SwProp3,
+                     sw->Lbl_SwProp4, sw->Lbl_SwProp5, sw->Lbl_SwProp6};
+    SelLbl_SwDisp = {sw->Lbl_SwDisp1, sw->Lbl_SwDisp2};
+    SelLbl_SwMidi = {sw->Lbl_SwMidi1, sw->Lbl_SwMidi2, sw->Lbl_SwMidi3, sw->Lbl_SwMidi4, sw->Lbl_SwMidi5};
+    SelDcb_SwProp = {sw->Dcb_SwProp1, sw->Dcb_SwProp2, sw->Dcb_SwProp3,
+                     sw->Dcb_SwProp4, sw->Dcb_SwProp5, sw->Dcb_SwProp6};
+    SelDcb_SwDisp = {sw->Dcb_SwDisp1, sw->Dcb_SwDisp2};
+    SelDcb_SwMidi = {sw->Dcb_SwMidi1, sw->Dcb_SwMidi2, sw->Dcb_SwMidi3, sw->Dcb_SwMidi4, sw->Dcb_SwMidi5};
+    Ctn_Glb* glb = m->Ctn_Glb1;
+    SelLbl_GlbAll = {glb->Lbl_GlbMidi1, glb->Lbl_GlbMidi2, glb->Lbl_GlbMidi3, glb->Lbl_GlbMidi4, glb->Lbl_GlbDev1,
+                     glb->Lbl_GlbDev2, glb->Lbl_GlbDev3, glb->Lbl_GlbDev4, glb->Lbl_GlbOth};
+    SelLbl_GlbMidi = {glb->Lbl_GlbMidi1, glb->Lbl_GlbMidi2, glb->Lbl_GlbMidi3, glb->Lbl_GlbMidi4};
+    SelDcb_GlbAll = {glb->Dcb_GlbMidi1, glb->Dcb_GlbMidi2, glb->Dcb_GlbMidi3, glb->Dcb_GlbMidi4, glb->Dcb_GlbDev1,
+                     glb->Dcb_GlbDev2, glb->Dcb_GlbDev3, glb->Dcb_GlbDev4, glb->Dcb_GlbOth};
+    SelDcb_GlbMidi = {glb->Dcb_GlbMidi1, glb->Dcb_GlbMidi2, glb->Dcb_GlbMidi3, glb->Dcb_GlbMidi4};
+    Ctn_Open* open = m->Ctn_Open1;
+    SelWheel = {open->Oval1, open->Oval2, open->Oval3, open->Oval4, open->Oval5, open->Oval6,
+                open->Oval7, open->Oval8, open->Oval9, open->Oval10, open->Oval11, open->Oval12};
+    Ctn_Ss* ss = m->Ctn_Ss1;
+    SelLbx_PssList = {pst->Lbx_PstPst, ss->Lbx_SsSng, ss->Lbx_SsPstInSng, ss->Lbx_SsAvPst,
+                      ss->Lbx_SsSet, ss->Lbx_SsSngInSet, ss->Lbx_SsAvSng};
+    SelLbl_GlbDev = {glb->Lbl_GlbDev1, glb->Lbl_GlbDev2, glb->Lbl_GlbDev3, glb->Lbl_GlbDev4};
+    SelDcb_GlbDev = {glb->Dcb_GlbDev1, glb->Dcb_GlbDev2, glb->Dcb_GlbDev3, glb->Dcb_GlbDev4};
+
+    // 2. The opening screen, no page button lit.
+    ActMainBtn(5);
+
+    // 3. The copy poll timers run only while their page waits for the copy dialog.
+    pst->Tmr_CopyPst->SetRunMode(fw::Timer::RunModes::Off);
+    ss->Tmr_CopySng->SetRunMode(fw::Timer::RunModes::Off);
+    ss->Tmr_CopySet->SetRunMode(fw::Timer::RunModes::Off);
+    sw->Tmr_CopySw->SetRunMode(fw::Timer::RunModes::Off);
+
+    // 4.
+    open->Quorvel_Logo->SetBackdrop(App::Quorvel());
+
+    // 5. Hidden until the opening screen ends.
+    m->Btn_MainPst->hide();
+    m->Btn_MainSs->hide();
+    m->Btn_MainSw->hide();
+    m->Btn_MainGlb->hide();
+    m->Btn_MainTrn->hide();
+    m->Rr_Connect->hide();
+    m->Rr_Progress->hide();
+    m->ProgressBar1->hide();
+    m->Lbl_Status->hide();
+
+    // 6.
+    m->ProgressBar1->SetMaximumValue(100);
+    m->ProgressBar1->SetValue(0);
+    m->Lbl_percent->SetText(QString());
+
+    // 7.
+    ForceQuit = 0;
+    OutOfFw = 0;
+    StartColor = 0;
+    StartCnt = 0;
+
+    // 8.
+    pst->NrPgOnPst = 0;
+    sw->NrPgOnSw = 0;
+
+    // 9.
+    DataDefault();
+    ReadTtl();
+
+    // 10.
+    trn->DisplayInitial();
+    pst->DisplayInitial(0);
+    ss->DisplayInitial();
+    sw->DisplayInitial();
+    glb->DisplayInitial();
+}
+
+void Main::closeEvent(QCloseEvent* e)
+{
+    Event_Close();
+    e->accept();
+}
+
+void Main::Event_Close()
+{
+    // A running load, dump or firmware update stops at its next step.
+    ForceQuit = 1;
+    if (WindowSecret::Exists())
+        WindowSecret::Instance()->close();
+}
+
+// ---- methods ------------------------------------------------------------------
+
+void Main::ActMainBtn(int64_t i)
+{
+    for (fw::RoundRect* b : SelBtn_Mn)
+        b->SetFillColor(fw::Rgb(0x000000));
+    if (i >= 0 && static_cast<size_t>(i) < SelBtn_Mn.size())
+        SelBtn_Mn[i]->SetFillColor(fw::Rgb(0x0080FF));
+    if (i >= 0 && i < Pnl_Main->count())
+        Pnl_Main->setCurrentIndex(static_cast<int>(i));
+}
+
+void Main::EnBtnRr(int64_t f)
+{
+    for (fw::RoundRect* b : SelBtn_Mn)
+        b->setEnabled(f != 0);
+}
+
+void Main::DataDefault()
+{
+    pages::LogCall(QStringLiteral("Main.DataDefault"));
+    Module1::DataDefault();
+}
+
+void Main::ReadTtl()
+{
+    pages::LogCall(QStringLiteral("Main.ReadTtl"));
+    Module1::ReadTtl();
+}
+
+void Main::DisplayInitial()
+{
+    Btn_MainPst->show();
+    Btn_MainSs->show();
+    Btn_MainSw->show();
+    Btn_MainGlb->show();
+    Btn_MainTrn->show();
+    Rr_Connect->show();
+    Rr_Progress->show();
+    ProgressBar1->show();
+    Lbl_Status->show();
+    Unit_Logo->SetBackdrop(App::Unit());
+    ProgressBar1->SetMaximumValue(100);
+    ProgressBar1->SetValue(0);
+    Lbl_percent->SetText(QString());
+    ForceQuit = 0;
+    OutOfFw = 0;
+    StartColor = 0;
+    StartCnt = 0;
+    ActMainBtn(1);
+}
+
+void Main::ResetPst()
+{
+    Ctn_Pst1->NrPgOnPst = 0;
+    Ctn_Pst1->RowPst = 0;
+    Ctn_Pst1->RowMidi = 0;
+}
+
+void Main::ResetSs()
+{
+    Ctn_Ss1->RowSng = 0;
+    Ctn_Ss1->RowSet = 0;
+    Ctn_Ss1->RowPstInSng = 0;
+    Ctn_Ss1->RowSngInSet = 0;
+    Ctn_Ss1->RowAvPst = 0;
+    Ctn_Ss1->RowAvSng = 0;
+}
+
+void Main::ResetSw()
+{
+    Ctn_Sw1->NrPgOnSw = 0;
+    Ctn_Sw1->RowMidi = 0;
+    Ctn_Sw1->RowAud = 0;
+}
+
+void Main::ResetGlb()
+{
+    Ctn_Glb1->RowDev = 0;
+    Ctn_Glb1->RowMidi = 0;
+    Ctn_Glb1->RowOth = 0;
+}
+
+void Main::DisplayNew()
+{
+    ResetPst();
+    ResetSs();
+    ResetSw();
+    ResetGlb();
+    DataDefault();
+    ReadTtl();
+    Ctn_Pst1->DisplayInitial(0);
+    Ctn_Ss1->DisplayInitial();
+    Ctn_Sw1->DisplayInitial();
+    Ctn_Glb1->DisplayInitial();
+}
+
+void Main::DisplayLoad()
+{
+    ResetPst();
+    ResetSs();
+    ResetSw();
+    ResetGlb();
+    ReadTtl();
+    Ctn_Pst1->DisplayInitial(0);
+    Ctn_Ss1->DisplayInitial();
+    Ctn_Sw1->DisplayInitial();
+    Ctn_Glb1->DisplayInitial();
+}
+
+void Main::DisplayRefresh(int64_t t)
+{
+    ReadTtl();
+    if (t != 0) {
+        ResetPst();
+        Ctn_Pst1->DisplayInitial(0);
+    }
+    if (t != 1) {
+        ResetSs();
+        Ctn_Ss1->DisplayInitial();
+    }
+    if (t != 2) {
+        ResetSw();
+        Ctn_Sw1->DisplayInitial();
+    }
+    if (t != 3) {
+        ResetGlb();
+        Ctn_Glb1->DisplayInitial();
+    }
+}
+
+// ---- notifications --------------------------------------------------------------
+
+void Main::ChangePstTtl(int64_t p)
+{
+    // The global preset has no row among the available presets and stands in no song.
+    if (p < 0 || p > 869)
+        return;
+    Ctn_Ss1->Lbx_SsAvPst->SetCellTextAt(static_cast<int>(p), 1, TtlPst[p]);
+    const int count = Ctn_Ss::PstPerSong();
+    for (int i = 0; i < count; ++i) {
+        if (Ctn_Ss1->NrPstInSng[i] == p)
+            Ctn_Ss1->Lbx_SsPstInSng->SetCellTextAt(i, 1, " = (P." + pages::Digits(p + 1, 3) + ")  " + TtlPst[p]);
+    }
+}
+
+void Main::ChangeSetTtl(int64_t s)
+{
+    const int mode = DataGlb[40];
+    if (mode == s + 1)
+        Ctn_Glb1->Lbx_GlbOth->SetCellTextAt(0, 1, pages::TitleAt(TtlSet, s));
+    fw::PopupMenu* d = Ctn_Glb1->Dcb_GlbOth;
+    if (Ctn_Glb1->RowOth == 0 && d->isEnabled()) {
+        d->RemoveAllRows();
+        d->AddRow(QStringLiteral("Preset"));
+        for (int t = 0; t < 64; ++t)
+            d->AddRow(TtlSet[t]);
+        // A mode byte past the last row selects nothing.
+        d->SetSelectedRowIndex(mode);
+    }
+}
+
+void Main::ChangeSwTtl(int64_t k)
+{
+    if (k / 9 == Ctn_Pst1->NrPgOnPst)
+        Ctn_Pst1->FillComb();
+}
+
+void Main::ChangeDev(int64_t)
+{
+    // Both lists are rebuilt whole, whatever device changed.
+    Ctn_Pst1->PstDisplaying = 1;
+    Ctn_Pst1->RowMidi = 0;
+    Ctn_Pst1->FillMidiLbx();
+    Ctn_Pst1->FillMidiDcb();
+    Ctn_Pst1->PstDisplaying = 0;
+
+    Ctn_Sw1->SwDisplaying = 1;
+    if (Ctn_Sw1->TypeSw != 0) {
+        Ctn_Sw1->RowMidi = 0;
+        Ctn_Sw1->FillMidiLbx();
+        Ctn_Sw1->FillMidiDcb();
+    }
+    Ctn_Sw1->SwDisplaying = 0;
+}
+
+void Main::ChangeSngPis(int64_t i)
+{
+    Ctn_Ss1->DisplayPis(i);
+}
+
+void Main::ResetConnect()
+{
+    // 3 matches no connection state, so the next poll writes the status line.
+    Ctn_Trn1->ConnectDeviceOld = 3;
+    Ctn_Trn1->Tmr_Connect->SetRunMode(fw::Timer::RunModes::Multiple);
+}

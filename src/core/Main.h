@@ -1,0 +1,95 @@
+#pragma once
+// The main window: the five page buttons, the page panel with the six page
+// containers, the status row, and the operations that keep the pages in step.
+#include <QStackedWidget>
+#include <QWidget>
+#include <cstdint>
+
+#include "framework/Controls.h"
+#include "framework/Timer.h"
+
+class Ctn_Trn;
+class Ctn_Pst;
+class Ctn_Sw;
+class Ctn_Glb;
+class Ctn_Ss;
+class Ctn_Open;
+
+class Main : public QWidget {
+    Q_OBJECT
+public:
+    // The one main window of the process: built on the first call (its open
+    // event runs inside that call), the same window on every later call, also
+    // after it has closed. It is never deleted.
+    static Main* Instance();
+
+    // Controls, in the order they are created.
+    QStackedWidget* Pnl_Main;
+    Ctn_Trn* Ctn_Trn1;
+    Ctn_Pst* Ctn_Pst1;
+    Ctn_Sw* Ctn_Sw1;
+    Ctn_Glb* Ctn_Glb1;
+    Ctn_Ss* Ctn_Ss1;
+    Ctn_Open* Ctn_Open1;
+    fw::Label* Lbl_Status;
+    fw::Label* Lbl_percent;
+    fw::Canvas* Unit_Logo;
+    fw::RoundRect* Rr_Connect;
+    fw::Timer* tmr_Open;
+    fw::RoundRect* Btn_MainPst;
+    fw::Label* Label1;
+    fw::RoundRect* Btn_MainSs;
+    fw::Label* Label2;
+    fw::RoundRect* Btn_MainSw;
+    fw::Label* Label3;
+    fw::RoundRect* Btn_MainGlb;
+    fw::Label* Label4;
+    fw::RoundRect* Btn_MainTrn;
+    fw::Label* Label5;
+    fw::RoundRect* Rr_Progress;
+    fw::ProgressBar* ProgressBar1;
+
+    // The opening wheel's phase and tick count.
+    int64_t StartColor = 0;
+    int64_t StartCnt = 0;
+
+    // Events.
+    void Unit_Logo_DoubleClick();
+    void tmr_Open_Action();
+    bool Btn_MainPst_MouseDown();
+    bool Btn_MainSs_MouseDown();
+    bool Btn_MainSw_MouseDown();
+    bool Btn_MainGlb_MouseDown();
+    bool Btn_MainTrn_MouseDown();
+
+    // Methods.
+    void ActMainBtn(int64_t i);
+    void DataDefault();
+    void ChangeDev(int64_t d);
+    void ChangeSetTtl(int64_t s);
+    void ReadTtl();
+    void ChangePstTtl(int64_t p);
+    void DisplayNew();
+    void EnBtnRr(int64_t f);
+    void DisplayLoad();
+    void DisplayRefresh(int64_t t);
+    void ChangeSwTtl(int64_t k);
+    void DisplayInitial();
+    void ResetConnect();
+    void ChangeSngPis(int64_t i);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    Main();
+    void Layout();
+    void CreateControls();
+    void Event_Open();
+    void Event_Close();
+
+    void ResetPst();
+    void ResetSs();
+    void ResetSw();
+    void ResetGlb();
+};
