@@ -2,28 +2,141 @@
 
 #include "framework/ControlArrays.h"
 #include "pages/CallLog.h"
+#include "pages/PageTools.h"
 
-Ctn_Trn::Ctn_Trn(QWidget* parent) : QWidget(parent)
+double Ctn_Trn::WaitScaleForTests = 1.0;
+
+namespace {
+
+fw::RoundRect* MakeFrame(QWidget* parent, int left, int top, int width, int height)
 {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, fw::Rgb(0x000000));
-    setPalette(pal);
+    auto* r = new fw::RoundRect(parent);
+    r->SetFillColor(fw::Rgb(0x000000));
+    r->SetBorderColor(fw::Rgb(0xFFFFFF));
+    r->SetBorderWidth(0.7);
+    r->SetCornerWidth(16);
+    r->SetCornerHeight(16);
+    fw::Place(r, left, top, width, height);
+    return r;
+}
 
-    Btn_TransOpenF = new fw::PushButton("OPEN", this);
-    Btn_TransUpdate = new fw::PushButton("UPDATE", this);
-    Btn_TransNew = new fw::PushButton("NEW", this);
-    Btn_TransOpen = new fw::PushButton("OPEN", this);
-    Btn_TransLoad = new fw::PushButton("LOAD", this);
-    Btn_TransSave = new fw::PushButton("SAVE", this);
-    Btn_TransDump = new fw::PushButton("DUMP", this);
-    Dcb_Dump1 = new fw::PopupMenu(this);
-    Dcb_Dump2 = new fw::PopupMenu(this);
-    Dcb_Dump3 = new fw::PopupMenu(this);
+fw::Label* MakeLabel(QWidget* parent, const QString& text, int left, int top, int width, int height,
+                     int points, bool bold, Qt::Alignment align)
+{
+    auto* l = new fw::Label(text, parent);
+    fw::SetFont(l, QStringLiteral("System"), points, bold);
+    l->SetTextColor(fw::Rgb(0xFFFFFF));
+    l->setAlignment(align | Qt::AlignVCenter);
+    fw::Place(l, left, top, width, height);
+    return l;
+}
 
-    // Designed on from the page's creation.
+fw::Label* Heading(QWidget* parent, const QString& text, int left, int top, int width)
+{
+    return MakeLabel(parent, text, left, top, width, 20, 15, true, Qt::AlignLeft);
+}
+
+fw::Label* Description(QWidget* parent, const QString& text, int left, int top, int height = 20)
+{
+    return MakeLabel(parent, text, left, top, 300, height, 14, false, Qt::AlignHCenter);
+}
+
+fw::Label* Caption(QWidget* parent, const QString& text, int left, int top)
+{
+    return MakeLabel(parent, text, left, top, 100, 20, 13, false, Qt::AlignHCenter);
+}
+
+fw::PushButton* Button(QWidget* parent, const QString& text, int left, int top)
+{
+    auto* b = new fw::PushButton(text, parent);
+    fw::SetFont(b, QStringLiteral("System"), 13, true);
+    b->setDefault(true);
+    b->setFocusPolicy(Qt::ClickFocus);
+    fw::Place(b, left, top, 100, 25);
+    return b;
+}
+
+fw::PopupMenu* DumpPopup(QWidget* parent, int left, int top, int width)
+{
+    auto* p = new fw::PopupMenu(parent);
+    fw::SetFont(p, QStringLiteral("Apple Braille"), 14);
+    p->setFocusPolicy(Qt::ClickFocus);
+    fw::Place(p, left, top, width, 22);
+    return p;
+}
+
+}  // namespace
+
+Ctn_Trn::Ctn_Trn(QWidget* parent)
+    : QWidget(parent),
+      FirmwareBuffer(size_t(FirmwareRows) * FirmwareColumns, 0),
+      FirmwareRow(FirmwareRows, 0)
+{
+    pages::PaintBackground(this);
+    resize(1160, 675);
+
+    // The CONNECT frame is designed hidden and never shown.
+    Llb_TransBg5 = Heading(this, QStringLiteral("CONNECT"), 40, 423, 100);
+    Llb_TransBg5->setVisible(false);
+    Rr_Trans5 = MakeFrame(this, 10, 448, 550, 110);
+    Rr_Trans5->setVisible(false);
+    Llb_TransMd1 = Description(Rr_Trans5, QStringLiteral("Load all data from KRQ-7."), 80, 488, 22);
+    Llb_TransMd1->setVisible(false);
+    Btn_TransConnect = Button(Rr_Trans5, QStringLiteral("CONNECT"), 430, 488);
+
+    Llb_TransBg3 = Heading(this, QStringLiteral("FIRMWARE UPDATE"), 40, 251, 200);
+    Rr_Trans3 = MakeFrame(this, 10, 275, 550, 130);
+    Btn_TransOpenF = Button(Rr_Trans3, QStringLiteral("OPEN"), 430, 305);
+    Btn_TransUpdate = Button(Rr_Trans3, QStringLiteral("UPDATE"), 430, 350);
+    Llb_TransMd3 = Description(Rr_Trans3, QStringLiteral("Start updating."), 80, 350);
+    Llb_TransMd2 = Description(Rr_Trans3, QStringLiteral("Open the new firmware file."), 80, 305);
+
+    Rr_Trans1 = MakeFrame(this, 10, 35, 550, 156);
+    Btn_TransNew = Button(Rr_Trans1, QStringLiteral("NEW"), 430, 55);
+    Btn_TransOpen = Button(Rr_Trans1, QStringLiteral("OPEN"), 430, 100);
+    Llb_TransMd4 = Description(Rr_Trans1, QStringLiteral("Start a new edit with default setting."), 80, 55);
+    Llb_TransMd5 = Description(Rr_Trans1, QStringLiteral("Open an existing file."), 80, 100);
+    Btn_TransLoad = Button(Rr_Trans1, QStringLiteral("LOAD"), 430, 145);
+    Llb_TransMd6 = Description(Rr_Trans1, QStringLiteral("Load all data from KRQ-7."), 80, 145, 22);
+
+    Rr_Trans2 = MakeFrame(this, 600, 35, 550, 155);
+    Btn_TransDump = Button(Rr_Trans2, QStringLiteral("DUMP"), 1030, 145);
+    Dcb_Dump1 = DumpPopup(Rr_Trans2, 630, 145, 110);
+    Dcb_Dump3 = DumpPopup(Rr_Trans2, 897, 145, 115);
+    Dcb_Dump2 = DumpPopup(Rr_Trans2, 761, 145, 115);
+    Btn_TransSave = Button(Rr_Trans2, QStringLiteral("SAVE"), 1030, 55);
+    Llb_TransMd7 = Description(Rr_Trans2, QStringLiteral("Save the current edit to a file."), 675, 55);
+    Llb_TransMd8 = Description(Rr_Trans2, QStringLiteral("Dump data to KRQ-7."), 675, 102);
+    Llb_TransSm1 = Caption(Rr_Trans2, QStringLiteral("Dump Area"), 627, 124);
+    Llb_TransSm2 = Caption(Rr_Trans2, QStringLiteral("From"), 762, 124);
+    Llb_TransSm3 = Caption(Rr_Trans2, QStringLiteral("To"), 898, 124);
+
+    Llb_TransBg1 = Heading(this, QStringLiteral("DATA IN"), 40, 11, 100);
+    Llb_TransBg2 = Heading(this, QStringLiteral("DATA OUT"), 630, 11, 100);
+
+    // The poll runs from the page's creation; the wait timer only inside a timed wait.
     Tmr_Connect = new fw::Timer(fw::Timer::RunModes::Multiple, 2000, this);
+    Tmr_Wait = new fw::Timer(fw::Timer::RunModes::Off, 500, this);
+
+    // Handlers are connected only after every control has its design values.
+    connect(Btn_TransConnect, &fw::PushButton::Action, this, &Ctn_Trn::Btn_TransConnect_Action);
+    connect(Btn_TransOpenF, &fw::PushButton::Action, this, &Ctn_Trn::Btn_TransOpenF_Action);
+    connect(Btn_TransUpdate, &fw::PushButton::Action, this, &Ctn_Trn::Btn_TransUpdate_Action);
+    connect(Btn_TransNew, &fw::PushButton::Action, this, &Ctn_Trn::Btn_TransNew_Action);
+    connect(Btn_TransOpen, &fw::PushButton::Action, this, &Ctn_Trn::Btn_TransOpen_Action);
+    connect(Btn_TransLoad, &fw::PushButton::Action, this, &Ctn_Trn::Btn_TransLoad_Action);
+    connect(Btn_TransDump, &fw::PushButton::Action, this, &Ctn_Trn::Btn_TransDump_Action);
+    connect(Btn_TransSave, &fw::PushButton::Action, this, &Ctn_Trn::Btn_TransSave_Action);
+    connect(Dcb_Dump1, &fw::PopupMenu::SelectionChanged, this, &Ctn_Trn::Dcb_Dump1_SelectionChanged);
+    connect(Dcb_Dump2, &fw::PopupMenu::SelectionChanged, this, &Ctn_Trn::Dcb_Dump2_SelectionChanged);
+    connect(Dcb_Dump3, &fw::PopupMenu::SelectionChanged, this, &Ctn_Trn::Dcb_Dump3_SelectionChanged);
     connect(Tmr_Connect, &fw::Timer::Action, this, &Ctn_Trn::Tmr_Connect_Action);
+    connect(Tmr_Wait, &fw::Timer::Action, this, &Ctn_Trn::Tmr_Wait_Action);
+}
+
+void Ctn_Trn::Btn_TransConnect_Action()
+{
+    // The CONNECT button is never shown; the poll alone connects the unit.
 }
 
 void Ctn_Trn::DisplayInitial()
@@ -70,7 +183,6 @@ void Ctn_Trn::ControlBtn()
     }
 }
 
-void Ctn_Trn::Tmr_Connect_Action()
-{
-    // The connection poll comes with the device link.
-}
+void Ctn_Trn::Dcb_Dump1_SelectionChanged() {}
+void Ctn_Trn::Dcb_Dump2_SelectionChanged() {}
+void Ctn_Trn::Dcb_Dump3_SelectionChanged() {}

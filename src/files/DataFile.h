@@ -1,0 +1,61 @@
+#pragma once
+// The data file: 2,914 records of 71 bytes, one per 64-byte block of the data
+// image, in area / item / block order. Record layout:
+//   0: F5   1: 0C   2: area   3: item high   4: item low   5: block
+//   6..69: the block's 64 data bytes, raw   70: F7
+// No header, trailer or checksum; every record sits at a fixed position.
+//
+// Pure byte work over the tables and buffers of Module1; no widgets.
+//
+// For the New / Open / Save actions:
+//   Save:  FileMake(), then write BufferOutBytes() (exactly FileSize bytes).
+//   Open:  after the dialog ChkBitError = 0; no file chosen or none there:
+//          stop. Otherwise read the file whole, then
+//          QString text = OpenBytes(bytes, ErrorString);
+//          if (Module1::ChkBitError == 1) show `text` (plain box, OK only);
+//          else Main.DisplayLoad().
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+namespace DataFile {
+
+inline constexpr int RecordSize = 71;
+inline constexpr int RecordCount = 2914;
+inline constexpr int FileSize = RecordSize * RecordCount;  // 206,894
+inline constexpr int BlockSize = 64;
+
+// Shown for a file whose length is not FileSize.
+inline constexpr const char* SizeErrorText = "Invalid File Size !!!";
+
+// Byte offset of the record of (area, item, block) in the file, or -1 when
+// the numbers lie outside the area table.
+int RecordOffset(int area, int item, int block);
+
+// Fills BufferOut[0 .. FileSize-1] with the file image of the current data
+// image. Reads the ten tables, writes nothing but BufferOut. Cannot fail.
+void FileMake();
+
+// BufferOut[0 .. FileSize-1] as a byte array (what Save writes to disk).
+QByteArray BufferOutBytes();
+
+// Decodes BufferIn[0 .. FileSize-1] into the ten data tables. Sets
+// ChkBitError to 0 first; every record's seven framing bytes are checked
+// against the area, item and block expected at its position. At the first
+// bad record: ChkBitError = 1, ErrorString = "Invalid Header !!!  a i b"
+// (the expected numbers) and no table is touched. Otherwise all ten tables
+// are replaced at once, with title bytes outside 32..122 turned into 32 and
+// SysEx bytes above 128 into 128; ErrorString is then left as it was.
+// Does not rebuild the title arrays.
+void FileArrange(QString& ErrorString);
+
+// The Open action's path from the file's bytes: sets ChkBitError to 0; a
+// length other than FileSize sets ChkBitError to 1 and changes nothing else
+// (BufferIn and ErrorString included). Otherwise copies the bytes into
+// BufferIn and runs FileArrange. Returns the text to show when ChkBitError
+// is 1 (SizeErrorText or ErrorString), an empty text when the file was taken.
+QString OpenBytes(const uint8_t* data, int64_t size, QString& ErrorString);
+QString OpenBytes(const QByteArray& bytes, QString& ErrorString);
+
+}  // namespace DataFile
