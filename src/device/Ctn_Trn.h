@@ -119,6 +119,23 @@ public:
     // Main.ResetConnect does not restart the poll.
     bool TransferBusy = false;
 
+    // Marks a transfer as running for the life of the scope.
+    struct BusyScope {
+        Ctn_Trn& page;
+        explicit BusyScope(Ctn_Trn& p) : page(p) { page.TransferBusy = true; }
+        ~BusyScope() { page.TransferBusy = false; }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+    };
+
     // Tests only: waits last ms * WaitScaleForTests (1.0 in production).
     static double WaitScaleForTests;
+
+    // ---- helpers of the link and poll ----
+
+    // ---- helpers of the load and dump ----
+
+    // ---- helpers of the firmware file and update ----
+
+    // ---- helpers of New, Open and Save ----
 };
