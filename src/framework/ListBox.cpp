@@ -1,4 +1,5 @@
 #include "framework/ListBox.h"
+#include "framework/FlagGuard.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -38,12 +39,6 @@ private:
     ListBox* m_list;
 };
 
-struct FlagGuard {
-    bool& flag;
-    bool saved;
-    explicit FlagGuard(bool& f) : flag(f), saved(f) { flag = true; }
-    ~FlagGuard() { flag = saved; }
-};
 
 }  // namespace
 

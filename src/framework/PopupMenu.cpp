@@ -1,16 +1,7 @@
 #include "framework/PopupMenu.h"
+#include "framework/FlagGuard.h"
 
 namespace fw {
-
-namespace {
-// Restores a flag on scope exit, so nested calls from handlers keep it right.
-struct FlagGuard {
-    bool& flag;
-    bool saved;
-    explicit FlagGuard(bool& f) : flag(f), saved(f) { flag = true; }
-    ~FlagGuard() { flag = saved; }
-};
-}  // namespace
 
 PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent)
 {

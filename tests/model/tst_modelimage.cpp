@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "FillTables.h"
 #include "model/Module1.h"
 
 using namespace Module1;
@@ -48,21 +49,6 @@ bool AllValuesZero()
     for (int64_t v : BcdNum) if (v != 0) return false;
     return ForceQuit == 0 && OutOfFw == 0 && ChkBitError == 0 && ChkBitData == 0 &&
            CopyWhat == 0 && CopyArea == 0 && CopyAdd == 0 && CopyDone == 0;
-}
-
-// Every byte of every declared table, spare parts included.
-void FillAllTables(uint8_t v)
-{
-    std::memset(DataPst, v, sizeof DataPst);
-    std::memset(DataSng, v, sizeof DataSng);
-    std::memset(DataSet, v, sizeof DataSet);
-    std::memset(DataSw, v, sizeof DataSw);
-    std::memset(DataPgTtl, v, sizeof DataPgTtl);
-    std::memset(DataSys, v, sizeof DataSys);
-    std::memset(DataDevTtl, v, sizeof DataDevTtl);
-    std::memset(DataDevInfo, v, sizeof DataDevInfo);
-    std::memset(DataGlb, v, sizeof DataGlb);
-    std::memset(DataSec, v, sizeof DataSec);
 }
 
 // A pattern that differs between neighbouring items and blocks.

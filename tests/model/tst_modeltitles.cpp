@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "FillTables.h"
 #include "model/Module1.h"
 
 using namespace Module1;
@@ -14,21 +15,6 @@ void Put(uint8_t* field, const QByteArray& raw)
     if (raw.size() != 16)
         qFatal("test field of %d bytes", int(raw.size()));
     std::memcpy(field, raw.constData(), 16);
-}
-
-// Every byte of every table, spare parts included.
-void FillAll(uint8_t v)
-{
-    std::memset(DataPst, v, sizeof DataPst);
-    std::memset(DataSng, v, sizeof DataSng);
-    std::memset(DataSet, v, sizeof DataSet);
-    std::memset(DataSw, v, sizeof DataSw);
-    std::memset(DataPgTtl, v, sizeof DataPgTtl);
-    std::memset(DataSys, v, sizeof DataSys);
-    std::memset(DataDevTtl, v, sizeof DataDevTtl);
-    std::memset(DataDevInfo, v, sizeof DataDevInfo);
-    std::memset(DataGlb, v, sizeof DataGlb);
-    std::memset(DataSec, v, sizeof DataSec);
 }
 
 }  // namespace
@@ -171,7 +157,7 @@ private slots:
     // entries beyond the used ranges must still be empty.
     void entriesBeyondUsedRangesStayEmpty()
     {
-        FillAll('A');
+        FillAllTables('A');
         ReadTtl();
         ReadTtl();
         QCOMPARE(TtlPst[870], QString(16, 'A'));
