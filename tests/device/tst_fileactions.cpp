@@ -1,0 +1,535 @@
+// The NEW, OPEN and SAVE buttons of the transfer page: the question box, the
+// dialogs, what reaches the disk and the data image, and every rejection.
+
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <vector>
+
+#include "TransferFixture.h"
+#include "files/DataFile.h"
+#include "pages/preset/Ctn_Pst.h"
+
+using namespace Module1;
+using Kind = ScriptedPrompts::Kind;
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+const QString FilterText = QStringLiteral("Zqd File (*.zqd)");
+
+Bytes BufferInCopy() { return Bytes(BufferIn, BufferIn + BufferSize); }
+Bytes BufferOutCopy() { return Bytes(BufferOut, BufferOut + BufferSize); }
+
+// Both file buffers get a recognisable pattern, so a stray write shows.
+void MarkBuffers()
+{
+    for (int k = 0; k < BufferSize; ++k) {
+        BufferIn[k] = uint8_t(k * 7 + 3);
+        BufferOut[k] = uint8_t(k * 11 + 5);
+    }
+}
+
+// What the preset page shows: its list titles, selected row and title field.
+struct PstView {
+    QStringList titles;
+    int row = -1;
+    QString field;
+    bool operator==(const PstView&) const = default;
+};
+
+PstView View(Ctn_Pst* p)
+{
+    PstView v;
+    for (int r = 0; r < p->Lbx_PstPst->RowCount(); ++r)
+        v.titles << p->Lbx_PstPst->CellTextAt(r, 1);
+    v.row = p->Lbx_PstPst->SelectedRowIndex();
+    v.field = p->Txf_PstPstTtl->Text();
+    return v;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+}  // namespace
+
+class TestFileActions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void newCancelChangesNothing();
+    void newOkRestoresDefaults();
+
+    void saveCancelWritesNoFile();
+    void saveWritesTheFileImage_data();
+    void saveWritesTheFileImage();
+    void saveThenOpenRoundTrip();
+    void saveFailureKeepsOldFile_data();
+    void saveFailureKeepsOldFile();
+    void saveFailsPartWayKeepsOldFile();
+
+    void openCancelOrMissingShowsNothing_data();
+    void openCancelOrMissingShowsNothing();
+    void openRejects_data();
+    void openRejects();
+    void openGoodFileAfterRejected();
+
+    void busyTransferIgnoresPresses();
+
+private:
+    // Edits the image away from the defaults, shows it, and returns its file.
+    QByteArray EditedImageFile();
+    void Press(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    QString Path(const QString& name) const { return dir->filePath(name); }
+
+    TransferFixture* fx = nullptr;
+    QTemporaryDir* dir = nullptr;
+};
+
+void TestFileActions::initTestCase()
+{
+    fx = new TransferFixture;
+    fx->main->ActMainBtn(0);
+}
+
+void TestFileActions::init()
+{
+    DataDefault();
+    fx->main->DisplayLoad();
+    fx->main->ActMainBtn(0);
+    fx->prompts.Clear();
+    fx->trn->ErrorString.clear();
+    ChkBitError = 0;
+    MarkBuffers();
+    dir = new QTemporaryDir;
+    QVERIFY(dir->isValid());
+}
+
+void TestFileActions::cleanup()
+{
+    QCOMPARE(fx->prompts.UnexpectedCount(), 0);
+    QCOMPARE(fx->prompts.PendingAnswers(), 0);
+    delete dir;
+    dir = nullptr;
+}
+
+QByteArray TestFileActions::EditedImageFile()
+{
+    StoreTitle(DataPst[5] + 78, QStringLiteral("Changed Title"));
+    StoreTitle(DataPst[0] + 78, QStringLiteral("First Edited"));
+    DataGlb[40] = 3;
+    DataSec[10] = 0xF7;
+    DataDevInfo[3] = 0xF5;
+    fx->main->DisplayLoad();
+    DataFile::FileMake();
+    const QByteArray file = DataFile::BufferOutBytes();
+    MarkBuffers();
+    return file;
+}
+
+// ---- NEW ----------------------------------------------------------------------
+
+void TestFileActions::newCancelChangesNothing()
+{
+    EditedImageFile();
+    const Bytes image = SnapshotImage();
+    const PstView view = View(fx->main->Ctn_Pst1);
+    const Bytes in = BufferInCopy(), out = BufferOutCopy();
+    ChkBitError = 1;
+
+    fx->prompts.AnswerBox(fw::BoxResult::Cancel);
+    Press(fx->trn->Btn_TransNew);
+
+    QCOMPARE(fx->prompts.Calls().size(), 1);
+    const auto& call = fx->prompts.Calls().first();
+    QCOMPARE(call.kind, Kind::Box);
+    QCOMPARE(call.text, QStringLiteral("Start a new edit with default setting."));
+    QCOMPARE(call.icon, fw::BoxIcon::Caution);
+    QCOMPARE(call.buttons, fw::BoxButtons::OkCancel);
+    QCOMPARE(SnapshotImage(), image);
+    QCOMPARE(View(fx->main->Ctn_Pst1), view);
+    QCOMPARE(BufferInCopy(), in);
+    QCOMPARE(BufferOutCopy(), out);
+    QCOMPARE(ChkBitError, int64_t(1));
+}
+
+void TestFileActions::newOkRestoresDefaults()
+{
+    const Bytes defaults = SnapshotImage();
+    const QString defaultTitle = TtlPst[5];
+    EditedImageFile();
+    Ctn_Pst* pst = fx->main->Ctn_Pst1;
+    pst->Lbx_PstPst->SetSelectedRowIndex(5);
+    QCOMPARE(pst->Lbx_PstPst->CellTextAt(5, 1), QStringLiteral("Changed Title"));
+    const Bytes in = BufferInCopy(), out = BufferOutCopy();
+    const QString status = fx->main->Lbl_Status->Text();
+
+    fx->prompts.AnswerBox(fw::BoxResult::Ok);
+    Press(fx->trn->Btn_TransNew);
+
+    QCOMPARE(fx->prompts.Calls().size(), 1);
+    QCOMPARE(SnapshotImage(), defaults);
+    QCOMPARE(TtlPst[5], defaultTitle);
+    QCOMPARE(pst->Lbx_PstPst->CellTextAt(5, 1), defaultTitle);
+    QCOMPARE(pst->Lbx_PstPst->SelectedRowIndex(), 0);
+    QCOMPARE(pst->Txf_PstPstTtl->Text(), TtlPst[0]);
+    QVERIFY(TtlPst[0] != QStringLiteral("First Edited"));
+    QCOMPARE(BufferInCopy(), in);
+    QCOMPARE(BufferOutCopy(), out);
+    QCOMPARE(fx->main->Lbl_Status->Text(), status);
+}
+
+// ---- SAVE ---------------------------------------------------------------------
+
+void TestFileActions::saveCancelWritesNoFile()
+{
+    const QByteArray file = EditedImageFile();
+    const Bytes image = SnapshotImage();
+
+    fx->prompts.AnswerSave(QString());
+    Press(fx->trn->Btn_TransSave);
+
+    QCOMPARE(fx->prompts.Calls().size(), 1);
+    const auto& call = fx->prompts.Calls().first();
+    QCOMPARE(call.kind, Kind::Save);
+    QCOMPARE(call.filter, FilterText);
+    QCOMPARE(call.suggestedName, QString());
+    QVERIFY(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    // The file image is built before the dialog, also when it is cancelled.
+    QCOMPARE(DataFile::BufferOutBytes(), file);
+    QCOMPARE(SnapshotImage(), image);
+}
+
+void TestFileActions::saveWritesTheFileImage_data()
+{
+    QTest::addColumn<int>("oldSize");  // -1: no file there before
+    QTest::newRow("new file") << -1;
+    QTest::newRow("over a longer file") << 300000;
+    QTest::newRow("over a shorter file") << 17;
+    QTest::newRow("over an empty file") << 0;
+}
+
+void TestFileActions::saveWritesTheFileImage()
+{
+    QFETCH(int, oldSize);
+    const QString path = Path(QStringLiteral("edit.zqd"));
+    if (oldSize >= 0)
+        QVERIFY(WriteAll(path, QByteArray(oldSize, char(0x5A))));
+    const QByteArray file = EditedImageFile();
+    const Bytes image = SnapshotImage();
+    const PstView view = View(fx->main->Ctn_Pst1);
+    const Bytes in = BufferInCopy();
+
+    fx->prompts.AnswerSave(path);
+    Press(fx->trn->Btn_TransSave);
+
+    QCOMPARE(fx->prompts.Calls().size(), 1);  // the dialog, no box
+    QCOMPARE(fx->prompts.Calls().first().filter, FilterText);
+    const QByteArray written = ReadAll(path);
+    QCOMPARE(written.size(), qsizetype(DataFile::FileSize));
+    QVERIFY(written == file);
+    QCOMPARE(SnapshotImage(), image);
+    QCOMPARE(View(fx->main->Ctn_Pst1), view);
+    QCOMPARE(BufferInCopy(), in);
+    // Nothing left beside the file.
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("edit.zqd")});
+
+    // A second save of the same image writes the same bytes.
+    fx->prompts.AnswerSave(path);
+    Press(fx->trn->Btn_TransSave);
+    QVERIFY(ReadAll(path) == file);
+}
+
+void TestFileActions::saveThenOpenRoundTrip()
+{
+    const QString path = Path(QStringLiteral("round.zqd"));
+    EditedImageFile();
+    const Bytes edited = SnapshotImage();
+    fx->prompts.AnswerSave(path);
+    Press(fx->trn->Btn_TransSave);
+
+    fx->prompts.AnswerBox(fw::BoxResult::Ok);
+    Press(fx->trn->Btn_TransNew);
+    QVERIFY(SnapshotImage() != edited);
+    Ctn_Pst* pst = fx->main->Ctn_Pst1;
+    pst->Lbx_PstPst->SetSelectedRowIndex(9);
+
+    fx->prompts.AnswerOpen(path);
+    Press(fx->trn->Btn_TransOpen);
+
+    QCOMPARE(fx->prompts.Calls().size(), 3);  // save, question, open: no box after
+    QCOMPARE(fx->prompts.Calls().last().kind, Kind::Open);
+    QCOMPARE(fx->prompts.Calls().last().filter, FilterText);
+    QCOMPARE(SnapshotImage(), edited);
+    QCOMPARE(ChkBitError, int64_t(0));
+    QCOMPARE(TtlPst[5], QStringLiteral("Changed Title"));
+    QCOMPARE(pst->Lbx_PstPst->CellTextAt(5, 1), QStringLiteral("Changed Title"));
+    QCOMPARE(pst->Lbx_PstPst->SelectedRowIndex(), 0);
+    QCOMPARE(pst->Txf_PstPstTtl->Text(), QStringLiteral("First Edited"));
+    QVERIFY(QByteArray(reinterpret_cast<const char*>(BufferIn), DataFile::FileSize) == ReadAll(path));
+}
+
+void TestFileActions::saveFailureKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("target");   // relative to the temporary folder
+    QTest::addColumn<QString>("blocker");  // a regular file created first, or ""
+    QTest::addColumn<QString>("folder");   // a folder with a file in it, or ""
+    QTest::newRow("parent is a regular file") << "plain.txt/edit.zqd" << "plain.txt" << "";
+    QTest::newRow("folder does not exist") << "missing/edit.zqd" << "" << "";
+    QTest::newRow("name is a folder") << "old.zqd" << "" << "old.zqd";
+}
+
+void TestFileActions::saveFailureKeepsOldFile()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, blocker);
+    QFETCH(QString, folder);
+    const QByteArray old("old content", 11);
+    if (!blocker.isEmpty())
+        QVERIFY(WriteAll(Path(blocker), old));
+    if (!folder.isEmpty()) {
+        QVERIFY(QDir(dir->path()).mkdir(folder));
+        QVERIFY(WriteAll(Path(folder + "/inside.zqd"), old));
+    }
+    const QStringList before = QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    EditedImageFile();
+    const Bytes image = SnapshotImage();
+
+    fx->prompts.AnswerSave(Path(target));
+    fx->prompts.AnswerBox(fw::BoxResult::Ok);
+    Press(fx->trn->Btn_TransSave);
+
+    QCOMPARE(fx->prompts.Calls().size(), 2);
+    const auto& box = fx->prompts.Calls().last();
+    QCOMPARE(box.kind, Kind::Box);
+    QCOMPARE(box.icon, fw::BoxIcon::Caution);
+    QCOMPARE(box.buttons, fw::BoxButtons::Ok);
+    QVERIFY2(box.text.startsWith(QStringLiteral("The file could not be saved.\n")), qPrintable(box.text));
+    QVERIFY2(box.text.size() > int(qstrlen("The file could not be saved.\n")), "the system's reason is missing");
+    QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    if (!blocker.isEmpty())
+        QVERIFY(ReadAll(Path(blocker)) == old);
+    if (!folder.isEmpty()) {
+        QCOMPARE(QDir(Path(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("inside.zqd")});
+        QVERIFY(ReadAll(Path(folder + "/inside.zqd")) == old);
+    }
+    QCOMPARE(SnapshotImage(), image);
+}
+
+// A write that fails after part of the file is out (the file size limit
+// stops it, also for root) must leave the file it would replace untouched.
+void TestFileActions::saveFailsPartWayKeepsOldFile()
+{
+    const QString path = Path(QStringLiteral("old.zqd"));
+    QByteArray old(300000, Qt::Uninitialized);
+    for (int k = 0; k < old.size(); ++k)
+        old[k] = char(k * 13);
+    QVERIFY(WriteAll(path, old));
+    EditedImageFile();
+
+    rlimit saved{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+    rlimit small = saved;
+    small.rlim_cur = 100000;
+    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+    fx->prompts.AnswerSave(path);
+    fx->prompts.AnswerBox(fw::BoxResult::Ok);
+    Press(fx->trn->Btn_TransSave);
+    const bool restored = setrlimit(RLIMIT_FSIZE, &saved) == 0;
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(restored);
+
+    QCOMPARE(fx->prompts.Calls().size(), 2);
+    const auto& box = fx->prompts.Calls().last();
+    QCOMPARE(box.icon, fw::BoxIcon::Caution);
+    QVERIFY2(box.text.startsWith(QStringLiteral("The file could not be saved.\n")), qPrintable(box.text));
+    // The system's reason for the failed write, not a blank or a guess.
+    const QString reason = box.text.mid(int(qstrlen("The file could not be saved.\n")));
+    QVERIFY2(!reason.isEmpty() && reason != QStringLiteral("Unknown error"), qPrintable(box.text));
+    QVERIFY(ReadAll(path) == old);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("old.zqd")});
+}
+
+// ---- OPEN ---------------------------------------------------------------------
+
+void TestFileActions::openCancelOrMissingShowsNothing_data()
+{
+    QTest::addColumn<QString>("name");  // "" for a cancelled dialog
+    QTest::newRow("cancelled") << "";
+    QTest::newRow("missing file") << "gone.zqd";
+}
+
+void TestFileActions::openCancelOrMissingShowsNothing()
+{
+    QFETCH(QString, name);
+    EditedImageFile();
+    const Bytes image = SnapshotImage();
+    const PstView view = View(fx->main->Ctn_Pst1);
+    const Bytes in = BufferInCopy();
+    ChkBitError = 1;
+
+    fx->prompts.AnswerOpen(name.isEmpty() ? QString() : Path(name));
+    Press(fx->trn->Btn_TransOpen);
+
+    QCOMPARE(fx->prompts.Calls().size(), 1);
+    QCOMPARE(fx->prompts.Calls().first().kind, Kind::Open);
+    QCOMPARE(fx->prompts.Calls().first().filter, FilterText);
+    QCOMPARE(ChkBitError, int64_t(0));
+    QCOMPARE(SnapshotImage(), image);
+    QCOMPARE(View(fx->main->Ctn_Pst1), view);
+    QCOMPARE(BufferInCopy(), in);
+}
+
+void TestFileActions::openRejects_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");           // the whole text, or its start for a system reason
+    QTest::addColumn<bool>("takesBufferIn");     // the reader saw it: BufferIn holds the file
+
+    const QString size = QString::fromLatin1(DataFile::SizeErrorText);
+    QTest::newRow("one byte short") << "short" << size << false;
+    QTest::newRow("one byte long") << "long" << size << false;
+    QTest::newRow("empty") << "empty" << size << false;
+    QTest::newRow("twice the size") << "double" << size << false;
+    QTest::newRow("a folder") << "folder" << "The file could not be opened.\n" << false;
+    QTest::newRow("first record spoiled") << "header0" << "Invalid Header !!!  0 0 0" << true;
+    QTest::newRow("global record spoiled") << "header8" << "Invalid Header !!!  8 0 0" << true;
+}
+
+void TestFileActions::openRejects()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(bool, takesBufferIn);
+
+    // A good file opened earlier in the run.
+    const QByteArray good = EditedImageFile();
+    QVERIFY(WriteAll(Path("good.zqd"), good));
+    fx->prompts.AnswerOpen(Path("good.zqd"));
+    Press(fx->trn->Btn_TransOpen);
+    QCOMPARE(ChkBitError, int64_t(0));
+    fx->main->Ctn_Pst1->Lbx_PstPst->SetSelectedRowIndex(5);
+    fx->prompts.Clear();
+
+    QByteArray bad = good;
+    QString path = Path("bad.zqd");
+    if (kind == "short")
+        bad.chop(1);
+    else if (kind == "long")
+        bad.append(char(0xF7));
+    else if (kind == "empty")
+        bad.clear();
+    else if (kind == "double")
+        bad += good;
+    else if (kind == "header0")
+        bad[0] = char(0xF4);
+    else if (kind == "header8")
+        bad[DataFile::RecordOffset(8, 0, 0) + DataFile::RecordSize - 1] = 0;
+    if (kind == "folder") {
+        QVERIFY(QDir(dir->path()).mkdir("folder.zqd"));
+        path = Path("folder.zqd");
+    } else {
+        QVERIFY(WriteAll(path, bad));
+    }
+
+    const Bytes image = SnapshotImage();
+    const PstView view = View(fx->main->Ctn_Pst1);
+    const Bytes in = BufferInCopy();
+    QVERIFY(QByteArray(reinterpret_cast<const char*>(BufferIn), DataFile::FileSize) == good);
+
+    fx->prompts.AnswerOpen(path);
+    fx->prompts.AnswerBox(fw::BoxResult::Ok);
+    Press(fx->trn->Btn_TransOpen);
+
+    QCOMPARE(fx->prompts.Calls().size(), 2);
+    const auto& box = fx->prompts.Calls().last();
+    QCOMPARE(box.kind, Kind::Box);
+    QCOMPARE(box.icon, fw::BoxIcon::None);
+    QCOMPARE(box.buttons, fw::BoxButtons::Ok);
+    if (kind == "folder")
+        QVERIFY2(box.text.startsWith(text) && box.text.size() > text.size(), qPrintable(box.text));
+    else
+        QCOMPARE(box.text, text);
+    QCOMPARE(ChkBitError, int64_t(1));
+    QCOMPARE(SnapshotImage(), image);
+    QCOMPARE(View(fx->main->Ctn_Pst1), view);
+    if (takesBufferIn)
+        QVERIFY(QByteArray(reinterpret_cast<const char*>(BufferIn), DataFile::FileSize) == bad);
+    else
+        QCOMPARE(BufferInCopy(), in);
+    QVERIFY(ReadAll(Path("good.zqd")) == good);
+}
+
+void TestFileActions::openGoodFileAfterRejected()
+{
+    const QByteArray good = EditedImageFile();
+    QVERIFY(WriteAll(Path("good.zqd"), good));
+    QVERIFY(WriteAll(Path("short.zqd"), good.left(DataFile::FileSize - 1)));
+    DataDefault();
+    fx->main->DisplayLoad();
+    const Bytes defaults = SnapshotImage();
+
+    fx->prompts.AnswerOpen(Path("short.zqd"));
+    fx->prompts.AnswerBox(fw::BoxResult::Ok);
+    Press(fx->trn->Btn_TransOpen);
+    QCOMPARE(ChkBitError, int64_t(1));
+    QCOMPARE(SnapshotImage(), defaults);
+
+    fx->prompts.AnswerOpen(Path("good.zqd"));
+    Press(fx->trn->Btn_TransOpen);
+
+    QCOMPARE(fx->prompts.BoxTexts(), QStringList{QString::fromLatin1(DataFile::SizeErrorText)});
+    QCOMPARE(ChkBitError, int64_t(0));
+    QCOMPARE(SnapshotImage().size(), defaults.size());
+    QVERIFY(SnapshotImage() != defaults);
+    QCOMPARE(DataGlb[40], uint8_t(3));
+    QCOMPARE(fx->main->Ctn_Pst1->Lbx_PstPst->CellTextAt(5, 1), QStringLiteral("Changed Title"));
+    QVERIFY(QByteArray(reinterpret_cast<const char*>(BufferIn), DataFile::FileSize) == good);
+}
+
+// ---- while a transfer runs ------------------------------------------------------
+
+void TestFileActions::busyTransferIgnoresPresses()
+{
+    const QByteArray good = EditedImageFile();
+    QVERIFY(WriteAll(Path("good.zqd"), good));
+    const Bytes image = SnapshotImage();
+    const Bytes in = BufferInCopy(), out = BufferOutCopy();
+    {
+        Ctn_Trn::BusyScope busy(*fx->trn);
+        for (QWidget* b : {static_cast<QWidget*>(fx->trn->Btn_TransNew), static_cast<QWidget*>(fx->trn->Btn_TransOpen),
+                           static_cast<QWidget*>(fx->trn->Btn_TransSave)})
+            Press(b);
+    }
+    QVERIFY2(fx->prompts.Calls().isEmpty(), qPrintable(fx->prompts.Describe()));
+    QCOMPARE(SnapshotImage(), image);
+    QCOMPARE(BufferInCopy(), in);
+    QCOMPARE(BufferOutCopy(), out);
+}
+
+QTEST_MAIN(TestFileActions)
+#include "tst_fileactions.moc"
