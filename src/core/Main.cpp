@@ -513,5 +513,7 @@ void Main::ResetConnect()
 {
     // 3 matches no connection state, so the next poll writes the status line.
     Ctn_Trn1->ConnectDeviceOld = 3;
-    Ctn_Trn1->Tmr_Connect->SetRunMode(fw::Timer::RunModes::Multiple);
+    // A running transfer switches the poll back on itself when it ends.
+    if (!Ctn_Trn1->TransferBusy)
+        Ctn_Trn1->Tmr_Connect->SetRunMode(fw::Timer::RunModes::Multiple);
 }

@@ -33,7 +33,10 @@ fw::Label* MakeLabel(QWidget* parent, const QString& text, int left, int top, in
 
 fw::Label* Heading(QWidget* parent, const QString& text, int left, int top, int width)
 {
-    return MakeLabel(parent, text, left, top, width, 20, 15, true, Qt::AlignLeft);
+    // Headings are opaque: they paint the page's black behind their text.
+    fw::Label* l = MakeLabel(parent, text, left, top, width, 20, 15, true, Qt::AlignLeft);
+    pages::PaintBackground(l);
+    return l;
 }
 
 fw::Label* Description(QWidget* parent, const QString& text, int left, int top, int height = 20)
@@ -183,6 +186,66 @@ void Ctn_Trn::ControlBtn()
     }
 }
 
-void Ctn_Trn::Dcb_Dump1_SelectionChanged() {}
-void Ctn_Trn::Dcb_Dump2_SelectionChanged() {}
-void Ctn_Trn::Dcb_Dump3_SelectionChanged() {}
+namespace {
+
+bool HasSelection(const fw::PopupMenu* p)
+{
+    const int row = p->SelectedRowIndex();
+    return row >= 0 && row < p->RowCount();
+}
+
+}  // namespace
+
+void Ctn_Trn::Dcb_Dump1_SelectionChanged()
+{
+    if (!HasSelection(Dcb_Dump1))
+        return;
+    const int area = Dcb_Dump1->SelectedRowIndex();
+    Dcb_Dump2->RemoveAllRows();
+    Dcb_Dump3->RemoveAllRows();
+    if (area == 0 || area == 4 || area == 5) {
+        Dcb_Dump2->setEnabled(false);
+        Dcb_Dump3->setEnabled(false);
+        return;
+    }
+
+    auto add = [this](const QString& text) {
+        Dcb_Dump2->AddRow(text);
+        Dcb_Dump3->AddRow(text);
+    };
+    if (area == 1) {
+        for (int n = 1; n <= 870; ++n)
+            add(QStringLiteral("Preset ") + pages::Digits(n, 3));
+        add(QStringLiteral("Global Pst"));
+    } else if (area == 2) {
+        for (int n = 1; n <= 870; ++n)
+            add(QStringLiteral("Song ") + pages::Digits(n, 3));
+    } else {
+        for (int n = 1; n <= 64; ++n)
+            add(QStringLiteral("Setlist ") + pages::Digits(n, 2));
+    }
+    // A new area always starts on its first item.
+    Dcb_Dump2->SetSelectedRowIndex(0);
+    Dcb_Dump3->SetSelectedRowIndex(0);
+    Dcb_Dump2->setEnabled(true);
+    Dcb_Dump3->setEnabled(true);
+}
+
+// From never passes To: To follows From upward, From follows To downward.
+void Ctn_Trn::Dcb_Dump2_SelectionChanged()
+{
+    if (!HasSelection(Dcb_Dump2))
+        return;
+    const int from = Dcb_Dump2->SelectedRowIndex();
+    if (Dcb_Dump3->SelectedRowIndex() < from)
+        Dcb_Dump3->SetSelectedRowIndex(from);
+}
+
+void Ctn_Trn::Dcb_Dump3_SelectionChanged()
+{
+    if (!HasSelection(Dcb_Dump3))
+        return;
+    const int to = Dcb_Dump3->SelectedRowIndex();
+    if (to < Dcb_Dump2->SelectedRowIndex())
+        Dcb_Dump2->SetSelectedRowIndex(to);
+}

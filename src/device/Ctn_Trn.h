@@ -132,10 +132,32 @@ public:
     static double WaitScaleForTests;
 
     // ---- helpers of the link and poll ----
+    // ms scaled by WaitScaleForTests, never below 0.
+    static int ScaledWaitMs(int ms);
+    // SendHld (hold true) and SendRls: the same steps, only the request differs.
+    void SendHoldOrRelease(bool hold);
+    // True while the poll's incompatible-firmware box is open: no poll may
+    // start inside it.
+    bool PollBoxOpen = false;
 
     // ---- helpers of the load and dump ----
+    // Counts one item and shows TxCnt * 100 div TxTotalCnt (at most 100)
+    // when it differs from PercentOld.
+    void ShowTransferProgress();
+    // The three transfer frames (in order), then the page buttons.
+    void EnableTransferControls(bool on);
+    // The closing steps of a load or dump that was not abandoned (completed
+    // or failed): the percentage emptied, the bar at 0, the controls back,
+    // the poll restarted.
+    void EndTransfer();
 
     // ---- helpers of the firmware file and update ----
+    // Splits the open file into the firmware buffer; false when the file
+    // cannot be held (a record without F7 within 51 bytes) or a read failed.
+    // `records` is the number of records completed.
+    bool SplitFirmware(class QFile& file, int64_t& records);
+    // The not-in-update-mode and failure endings of the update.
+    void FirmwareNotConnected();
 
     // ---- helpers of New, Open and Save ----
 };

@@ -6,6 +6,8 @@ namespace fw {
 
 Timer::Timer(QObject* parent) : QObject(parent)
 {
+    // A coarse timer may fire up to 5 % early; a wait of N ms must last N ms.
+    m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(m_period);
     connect(&m_timer, &QTimer::timeout, this, &Timer::Fire);
 }
