@@ -1,4 +1,248 @@
 #include "device/Ctn_Trn.h"
 
-void Ctn_Trn::Btn_TransLoad_Action() {}
-void Ctn_Trn::Btn_TransDump_Action() {}
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "core/Main.h"
+#include "device/link/UnitProtocol.h"
+#include "framework/Prompts.h"
+#include "model/Module1.h"
+
+namespace {
+
+// Device titles pass through this table: the load copies it into DataDevTtl
+// only after its release request, the dump sends the titles of the press.
+using DevTtlStaging = uint8_t[2][128];
+
+// Writes `report` and, when the write went through, waits for one answer and
+// drops it. False when the write failed (the unit is gone).
+bool SendAndDrop(unit::UnitHandle& handle, const unit::Report& report, int timeoutMs)
+{
+    if (handle.Write(report) < 0)
+        return false;
+    unit::ReadAnswer(handle, timeoutMs);
+    return true;
+}
+
+struct DumpRange {
+    bool send = false;
+    int first = 0;
+    int last = -1;
+};
+
+}  // namespace
+
+void Ctn_Trn::ShowTransferProgress()
+{
+    ++TxCnt;
+    int64_t percent = TxTotalCnt > 0 ? TxCnt * 100 / TxTotalCnt : 100;
+    if (percent > 100)
+        percent = 100;
+    if (percent == PercentOld)
+        return;
+    Main* m = Main::Instance();
+    m->Lbl_percent->SetText(QString::number(percent) + QStringLiteral(" %"));
+    m->ProgressBar1->setValue(int(percent));
+    PercentOld = percent;
+}
+
+void Ctn_Trn::EnableTransferControls(bool on)
+{
+    Rr_Trans1->setEnabled(on);
+    Rr_Trans2->setEnabled(on);
+    Rr_Trans3->setEnabled(on);
+    Main::Instance()->EnBtnRr(on ? 1 : 0);
+}
+
+void Ctn_Trn::EndTransfer()
+{
+    Main* m = Main::Instance();
+    m->Lbl_percent->SetText(QString());
+    m->ProgressBar1->setValue(0);
+    ConnectDeviceOld = 0;
+    EnableTransferControls(true);
+    Tmr_Connect->SetRunMode(fw::Timer::RunModes::Multiple);
+}
+
+void Ctn_Trn::Btn_TransLoad_Action()
+{
+    if (TransferBusy)
+        return;
+    BusyScope busy(*this);
+
+    DevTtlStaging staging = {};
+    std::unique_ptr<unit::UnitHandle> handle = unit::Link().Open(unit::VendorId, unit::ProductId);
+    Tmr_Connect->SetRunMode(fw::Timer::RunModes::Off);
+    TimedWait(300);
+    if (Module1::ForceQuit == 1)
+        return;  // the window closed during the wait
+    if (!handle || ConnectDevice != 2) {
+        Tmr_Connect->SetRunMode(fw::Timer::RunModes::Multiple);
+        return;
+    }
+    if (!fw::AskOkCancel(QStringLiteral("Load all data from KRQ-7."))) {
+        Tmr_Connect->SetRunMode(fw::Timer::RunModes::Multiple);
+        return;
+    }
+    if (Module1::ForceQuit == 1)
+        return;
+
+    Main* m = Main::Instance();
+    EnableTransferControls(false);
+    m->Lbl_Status->SetText(QStringLiteral("Loading..."));
+    m->Lbl_percent->SetText(QStringLiteral("0 %"));
+    m->ProgressBar1->setValue(0);
+    TxCnt = 0;
+    PercentOld = 0;
+    HidError = 0;
+    TxTotalCnt = Module1::TotalItems;
+
+    // Blocks land in the image as they come; a load that loses one puts
+    // this copy back, so the image is never half old and half new.
+    const std::vector<uint8_t> before = Module1::SnapshotImage();
+
+    unit::Exchange(*handle, unit::HoldRequest(), unit::HoldReleaseTimeoutMs);
+    for (const Module1::AreaInfo& a : Module1::Areas) {
+        for (int item = 0; item < a.items && HidError == 0; ++item) {
+            if (Module1::ForceQuit == 1)
+                return;
+            uint8_t* dst = a.area == 6 ? staging[item] : Module1::AreaItem(a.area, item);
+            for (int b = 0; b < a.blocksPerItem; ++b) {
+                fw::RunPendingEvents();
+                const unit::Report request = b == 0 ? unit::BlockRequest(a.area, item) : unit::NextBlockRequest();
+                const unit::Answer answer = unit::Exchange(*handle, request, unit::AnswerTimeoutMs);
+                if (!unit::IsBlockAnswer(answer)) {  // none, or shorter than a block
+                    HidError = 1;
+                    break;
+                }
+                std::memcpy(dst + b * unit::BlockSize, answer.bytes.data(), unit::BlockSize);
+            }
+            ShowTransferProgress();
+        }
+        if (HidError != 0)
+            break;
+    }
+    unit::Exchange(*handle, unit::ReleaseRequest(), unit::HoldReleaseTimeoutMs);
+
+    if (HidError != 0) {
+        Module1::RestoreImage(before);
+        m->Lbl_Status->SetText(QStringLiteral("Data Load failed."));
+        fw::ShowCaution(QStringLiteral("Data Load failed."));
+    } else {
+        std::memcpy(Module1::DataDevTtl, staging[0], 128);
+        std::memcpy(Module1::DataDevTtl + 128, staging[1], 128);
+        m->Lbl_Status->SetText(QStringLiteral("Data Load is complete."));
+        fw::ShowInformation(QStringLiteral("Data Load is complete."));
+        m->DisplayLoad();
+    }
+    EndTransfer();
+}
+
+void Ctn_Trn::Btn_TransDump_Action()
+{
+    if (TransferBusy)
+        return;
+    BusyScope busy(*this);
+
+    std::unique_ptr<unit::UnitHandle> handle = unit::Link().Open(unit::VendorId, unit::ProductId);
+    DevTtlStaging staging;
+    std::memcpy(staging[0], Module1::DataDevTtl, 128);
+    std::memcpy(staging[1], Module1::DataDevTtl + 128, 128);
+    Tmr_Connect->SetRunMode(fw::Timer::RunModes::Off);
+    TimedWait(300);
+    if (Module1::ForceQuit == 1)
+        return;
+
+    // The plan: areas 0 to 8 (the service data is never dumped).
+    DumpRange plan[9];
+    auto all = [&plan](int area) { plan[area] = {true, 0, Module1::Areas[area].items - 1}; };
+    bool planned = true;
+    const int row = Dcb_Dump1->SelectedRowIndex();
+    switch (row) {
+    case 0:
+        for (int area = 0; area <= 8; ++area)
+            all(area);
+        break;
+    case 1:
+    case 2:
+    case 3: {
+        const int area = row - 1;
+        const int from = Dcb_Dump2->SelectedRowIndex();
+        const int to = Dcb_Dump3->SelectedRowIndex();
+        planned = from >= 0 && from <= to && to < Module1::Areas[area].items;
+        if (planned)
+            plan[area] = {true, from, to};
+        break;
+    }
+    case 4:
+        all(3);
+        all(4);
+        break;
+    case 5:
+        for (int area = 5; area <= 8; ++area)
+            all(area);
+        break;
+    default:
+        planned = false;
+        break;
+    }
+    TxTotalCnt = 0;
+    for (const DumpRange& r : plan)
+        if (r.send)
+            TxTotalCnt += r.last - r.first + 1;
+
+    if (!handle || ConnectDevice != 2 || !planned) {
+        Tmr_Connect->SetRunMode(fw::Timer::RunModes::Multiple);
+        return;
+    }
+    if (!fw::AskOkCancel(QStringLiteral("Dump data to KRQ-7."))) {
+        Tmr_Connect->SetRunMode(fw::Timer::RunModes::Multiple);
+        return;
+    }
+    if (Module1::ForceQuit == 1)
+        return;
+
+    Main* m = Main::Instance();
+    EnableTransferControls(false);
+    m->Lbl_Status->SetText(QStringLiteral("Dumping..."));
+    m->Lbl_percent->SetText(QStringLiteral("0 %"));
+    m->ProgressBar1->setValue(0);
+    TxCnt = 0;
+    PercentOld = 0;
+    HidError = 0;
+
+    // Answers are not examined, but a write that fails means the unit is
+    // gone: stop there and send nothing more.
+    bool sent = SendAndDrop(*handle, unit::HoldRequest(), unit::HoldReleaseTimeoutMs);
+    for (int area = 0; area <= 8 && sent; ++area) {
+        if (!plan[area].send)
+            continue;
+        const Module1::AreaInfo& a = Module1::Areas[area];
+        for (int item = plan[area].first; item <= plan[area].last && sent; ++item) {
+            if (Module1::ForceQuit == 1)
+                return;
+            fw::RunPendingEvents();
+            const uint8_t* src = area == 6 ? staging[item] : Module1::AreaItem(area, item);
+            sent = SendAndDrop(*handle, unit::WriteHeader(area, item), unit::AnswerTimeoutMs);
+            for (int b = 0; b < a.blocksPerItem && sent; ++b)
+                sent = SendAndDrop(*handle, unit::DataBlock(src + b * unit::BlockSize), unit::AnswerTimeoutMs);
+            if (sent)
+                ShowTransferProgress();
+        }
+    }
+    if (sent)
+        sent = SendAndDrop(*handle, unit::ReleaseRequest(), unit::HoldReleaseTimeoutMs);
+    if (sent)
+        sent = handle->Write(unit::ResetRequest()) >= 0;
+
+    if (!sent) {
+        m->Lbl_Status->SetText(QStringLiteral("Data Dump failed."));
+        fw::ShowCaution(QStringLiteral("Data Dump failed."));
+    } else {
+        m->Lbl_Status->SetText(QStringLiteral("Data Dump is complete."));
+        fw::ShowInformation(QStringLiteral("Data Dump is complete."));
+        m->DisplayLoad();
+    }
+    EndTransfer();
+}
