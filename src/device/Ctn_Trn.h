@@ -146,6 +146,10 @@ public:
     void ShowTransferProgress();
     // The three transfer frames (in order), then the page buttons.
     void EnableTransferControls(bool on);
+    // The question of a load or dump and, on OK, its start: controls off,
+    // the running text, "0 %", the counters at 0. False when the user did not
+    // confirm (the poll runs again) or the window closed meanwhile.
+    bool StartTransfer(const QString& question, const QString& runningText);
     // The closing steps of a load or dump that was not abandoned (completed
     // or failed): the percentage emptied, the bar at 0, the controls back,
     // the poll restarted.

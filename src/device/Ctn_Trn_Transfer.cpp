@@ -55,6 +55,25 @@ void Ctn_Trn::EnableTransferControls(bool on)
     Main::Instance()->EnBtnRr(on ? 1 : 0);
 }
 
+bool Ctn_Trn::StartTransfer(const QString& question, const QString& runningText)
+{
+    if (!fw::AskOkCancel(question)) {
+        Tmr_Connect->SetRunMode(fw::Timer::RunModes::Multiple);
+        return false;
+    }
+    if (Module1::ForceQuit == 1)
+        return false;  // the window closed while the question was open
+    Main* m = Main::Instance();
+    EnableTransferControls(false);
+    m->Lbl_Status->SetText(runningText);
+    m->Lbl_percent->SetText(QStringLiteral("0 %"));
+    m->ProgressBar1->setValue(0);
+    TxCnt = 0;
+    PercentOld = 0;
+    HidError = 0;
+    return true;
+}
+
 void Ctn_Trn::EndTransfer()
 {
     Main* m = Main::Instance();
@@ -81,21 +100,9 @@ void Ctn_Trn::Btn_TransLoad_Action()
         Tmr_Connect->SetRunMode(fw::Timer::RunModes::Multiple);
         return;
     }
-    if (!fw::AskOkCancel(QStringLiteral("Load all data from KRQ-7."))) {
-        Tmr_Connect->SetRunMode(fw::Timer::RunModes::Multiple);
+    if (!StartTransfer(QStringLiteral("Load all data from KRQ-7."), QStringLiteral("Loading...")))
         return;
-    }
-    if (Module1::ForceQuit == 1)
-        return;
-
     Main* m = Main::Instance();
-    EnableTransferControls(false);
-    m->Lbl_Status->SetText(QStringLiteral("Loading..."));
-    m->Lbl_percent->SetText(QStringLiteral("0 %"));
-    m->ProgressBar1->setValue(0);
-    TxCnt = 0;
-    PercentOld = 0;
-    HidError = 0;
     TxTotalCnt = Module1::TotalItems;
 
     // Blocks land in the image as they come; a load that loses one puts
@@ -196,21 +203,9 @@ void Ctn_Trn::Btn_TransDump_Action()
         Tmr_Connect->SetRunMode(fw::Timer::RunModes::Multiple);
         return;
     }
-    if (!fw::AskOkCancel(QStringLiteral("Dump data to KRQ-7."))) {
-        Tmr_Connect->SetRunMode(fw::Timer::RunModes::Multiple);
+    if (!StartTransfer(QStringLiteral("Dump data to KRQ-7."), QStringLiteral("Dumping...")))
         return;
-    }
-    if (Module1::ForceQuit == 1)
-        return;
-
     Main* m = Main::Instance();
-    EnableTransferControls(false);
-    m->Lbl_Status->SetText(QStringLiteral("Dumping..."));
-    m->Lbl_percent->SetText(QStringLiteral("0 %"));
-    m->ProgressBar1->setValue(0);
-    TxCnt = 0;
-    PercentOld = 0;
-    HidError = 0;
 
     // Answers are not examined, but a write that fails means the unit is
     // gone: stop there and send nothing more.

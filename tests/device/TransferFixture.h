@@ -3,6 +3,8 @@
 // place of hidapi and scripted prompts in place of message boxes and dialogs.
 // Timers that would run on their own (the opening wheel and the connection
 // poll) are off, so every test drives the poll itself.
+#include <QStringList>
+
 #include "SimulatedUnit.h"
 #include "ScriptedPrompts.h"
 #include "core/Main.h"
@@ -31,6 +33,31 @@ struct TransferFixture {
         trn->Tmr_Connect->SetRunMode(fw::Timer::RunModes::Off);
         unit::SetLink(nullptr);
         Ctn_Trn::WaitScaleForTests = 1.0;
+    }
+
+    // What a completed or failed load or dump should have put back, as a
+    // list of what is not so ("" when everything is restored).
+    QString NotRestored() const
+    {
+        QStringList problems;
+        if (!trn->Rr_Trans1->isEnabled() || !trn->Rr_Trans2->isEnabled() || !trn->Rr_Trans3->isEnabled())
+            problems << QStringLiteral("a transfer frame is disabled");
+        for (QWidget* b : {static_cast<QWidget*>(main->Btn_MainTrn), static_cast<QWidget*>(main->Btn_MainPst),
+                           static_cast<QWidget*>(main->Btn_MainSs), static_cast<QWidget*>(main->Btn_MainSw),
+                           static_cast<QWidget*>(main->Btn_MainGlb)})
+            if (!b->isEnabled())
+                problems << QStringLiteral("a page button is disabled");
+        if (trn->Tmr_Connect->RunMode() != fw::Timer::RunModes::Multiple)
+            problems << QStringLiteral("the poll is not running");
+        if (!main->Lbl_percent->Text().isEmpty())
+            problems << QStringLiteral("percentage text: ") + main->Lbl_percent->Text();
+        if (main->ProgressBar1->value() != 0)
+            problems << QStringLiteral("progress bar: %1").arg(main->ProgressBar1->value());
+        if (trn->ConnectDeviceOld != 0)
+            problems << QStringLiteral("ConnectDeviceOld: %1").arg(trn->ConnectDeviceOld);
+        if (trn->TransferBusy)
+            problems << QStringLiteral("still busy");
+        return problems.join(QStringLiteral("; "));
     }
 
     // One connection poll against the simulated unit, then a clean transcript.

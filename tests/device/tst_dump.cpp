@@ -119,7 +119,6 @@ private slots:
 
 private:
     void Ready(int row, int from = 0, int to = 0);
-    void CheckRestored();
 
     std::unique_ptr<TransferFixture> f;
     std::unique_ptr<HookedLink> hook;
@@ -161,22 +160,6 @@ void TestDump::Ready(int row, int from, int to)
     f->main->Lbl_percent->SetText(QStringLiteral("percent before"));
     f->main->ProgressBar1->setValue(42);
     f->unit.clearRecords();
-}
-
-void TestDump::CheckRestored()
-{
-    QVERIFY(f->trn->Rr_Trans1->isEnabled());
-    QVERIFY(f->trn->Rr_Trans2->isEnabled());
-    QVERIFY(f->trn->Rr_Trans3->isEnabled());
-    for (QWidget* b : {static_cast<QWidget*>(f->main->Btn_MainTrn), static_cast<QWidget*>(f->main->Btn_MainPst),
-                       static_cast<QWidget*>(f->main->Btn_MainSs), static_cast<QWidget*>(f->main->Btn_MainSw),
-                       static_cast<QWidget*>(f->main->Btn_MainGlb)})
-        QVERIFY(b->isEnabled());
-    QCOMPARE(f->trn->Tmr_Connect->RunMode(), fw::Timer::RunModes::Multiple);
-    QCOMPARE(f->main->Lbl_percent->Text(), QString());
-    QCOMPARE(f->main->ProgressBar1->value(), 0);
-    QCOMPARE(f->trn->ConnectDeviceOld, 0);
-    QVERIFY(!f->trn->TransferBusy);
 }
 
 void TestDump::plans_data()
@@ -290,7 +273,7 @@ void TestDump::plans()
     QCOMPARE(f->main->Lbl_Status->Text(), Complete);
     QVERIFY(log.contains(QStringLiteral("Ctn_Pst.DisplayInitial(0)")));
     QCOMPARE(f->trn->Dcb_Dump1->SelectedRowIndex(), row);  // the range survives
-    CheckRestored();
+    QCOMPARE(f->NotRestored(), QString());
 }
 
 void TestDump::unplugged_data()
@@ -325,7 +308,7 @@ void TestDump::unplugged()
     QCOMPARE(f->prompts.Calls()[1].icon, fw::BoxIcon::Caution);
     QCOMPARE(f->main->Lbl_Status->Text(), Failed);
     QVERIFY(log.isEmpty());
-    CheckRestored();
+    QCOMPARE(f->NotRestored(), QString());
 }
 
 void TestDump::silentUnitStillCompletes()
@@ -346,7 +329,7 @@ void TestDump::silentUnitStillCompletes()
     QCOMPARE(f->prompts.BoxTexts(), (QStringList{Question, Complete}));
     QCOMPARE(f->main->Lbl_Status->Text(), Complete);
     QCOMPARE(f->trn->HidError, 0);
-    CheckRestored();
+    QCOMPARE(f->NotRestored(), QString());
 }
 
 void TestDump::refusals_data()

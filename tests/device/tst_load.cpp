@@ -91,7 +91,6 @@ private slots:
 
 private:
     void Ready();
-    void CheckRestored();
 
     std::unique_ptr<TransferFixture> f;
     std::unique_ptr<HookedLink> hook;
@@ -125,22 +124,6 @@ void TestLoad::Ready()
     f->main->Lbl_percent->SetText(QStringLiteral("percent before"));
     f->main->ProgressBar1->setValue(42);
     f->unit.clearRecords();
-}
-
-void TestLoad::CheckRestored()
-{
-    QVERIFY(f->trn->Rr_Trans1->isEnabled());
-    QVERIFY(f->trn->Rr_Trans2->isEnabled());
-    QVERIFY(f->trn->Rr_Trans3->isEnabled());
-    for (QWidget* b : {static_cast<QWidget*>(f->main->Btn_MainTrn), static_cast<QWidget*>(f->main->Btn_MainPst),
-                       static_cast<QWidget*>(f->main->Btn_MainSs), static_cast<QWidget*>(f->main->Btn_MainSw),
-                       static_cast<QWidget*>(f->main->Btn_MainGlb)})
-        QVERIFY(b->isEnabled());
-    QCOMPARE(f->trn->Tmr_Connect->RunMode(), fw::Timer::RunModes::Multiple);
-    QCOMPARE(f->main->Lbl_percent->Text(), QString());
-    QCOMPARE(f->main->ProgressBar1->value(), 0);
-    QCOMPARE(f->trn->ConnectDeviceOld, 0);
-    QVERIFY(!f->trn->TransferBusy);
 }
 
 void TestLoad::fullLoadTranscriptAndImage()
@@ -212,7 +195,7 @@ void TestLoad::fullLoadTranscriptAndImage()
     QCOMPARE(percents.size(), 101);
     for (int p = 0; p <= 100; ++p)
         QCOMPARE(percents[p], QStringLiteral("%1 %").arg(p));
-    CheckRestored();
+    QCOMPARE(f->NotRestored(), QString());
 }
 
 void TestLoad::missingBlockLeavesImageAsBefore_data()
@@ -254,7 +237,7 @@ void TestLoad::missingBlockLeavesImageAsBefore()
     QCOMPARE(f->main->Lbl_Status->Text(), Failed);
     QCOMPARE(f->trn->HidError, 1);
     QVERIFY(log.isEmpty());  // the image is as it was: nothing to rebuild
-    CheckRestored();
+    QCOMPARE(f->NotRestored(), QString());
 }
 
 void TestLoad::refusals_data()
