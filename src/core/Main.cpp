@@ -52,6 +52,12 @@ fw::Label* Caption(fw::RoundRect* button, const char* text, int left, int width)
     auto* l = new fw::Label(QString::fromLatin1(text), button);
     fw::Place(l, left, 30, width, 20);
     fw::SetFont(l, QStringLiteral("System"), 15, true);
+    // Where this platform's font runs wider than the design's, the caption
+    // gets a little smaller rather than lose its last letters.
+    for (QFont f = l->font(); l->sizeHint().width() > width && f.pixelSize() > 10;) {
+        f.setPixelSize(f.pixelSize() - 1);
+        l->setFont(f);
+    }
     l->SetTextColor(fw::Rgb(0xFFFFFF));
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     l->setWordWrap(false);

@@ -224,8 +224,10 @@ void SetFont(QWidget* w, const QString& family, int points, bool bold)
     QFont f = QApplication::font();
     if (family != QLatin1String("System") && !family.isEmpty())
         f.setFamilies({family});
+    // The designs were drawn where a point is a pixel; pixel sizes keep the
+    // texts inside their designed boxes whatever the screen's resolution.
     if (points > 0)
-        f.setPointSize(points);
+        f.setPixelSize(points);
     f.setBold(bold);
     w->setFont(f);
 }

@@ -128,13 +128,16 @@ void TestMainStartup::mainIsOneWindow()
 
     // Fonts and colours of the status row and the captions.
     for (fw::Label* l : {m->Label1, m->Label2, m->Label3, m->Label4, m->Label5}) {
-        QCOMPARE(l->font().pointSize(), 15);
+        // 15 as designed, smaller only where this platform's font would not
+        // fit the whole caption into its designed box.
+        QVERIFY(l->font().pixelSize() <= 15);
+        QVERIFY(l->font().pixelSize() == 15 || l->sizeHint().width() <= l->width());
         QVERIFY(l->font().bold());
         QCOMPARE(l->TextColor(), fw::Rgb(0xFFFFFF));
         QVERIFY(l->alignment() & Qt::AlignLeft);
     }
     for (fw::Label* l : {m->Lbl_Status, m->Lbl_percent}) {
-        QCOMPARE(l->font().pointSize(), 13);
+        QCOMPARE(l->font().pixelSize(), 13);
         QVERIFY(!l->font().bold());
         QCOMPARE(l->TextColor(), fw::Rgb(0xFFFFFF));
     }

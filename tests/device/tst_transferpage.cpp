@@ -262,7 +262,7 @@ void TestTransferPage::design()
         QVERIFY(p->font().families().contains(QStringLiteral("Apple Braille")));
     }
     if (points) {
-        QCOMPARE(w->font().pointSize(), points);
+        QCOMPARE(w->font().pixelSize(), points);
         QCOMPARE(w->font().bold(), bold);
     }
 }

@@ -294,7 +294,11 @@ private slots:
             QCOMPARE(l.font().family(), app.family());
         else
             QVERIFY(l.font().families().contains(family));
-        QCOMPARE(l.font().pointSize(), points > 0 ? points : app.pointSize());
+        // A design point is a pixel.
+        if (points > 0)
+            QCOMPARE(l.font().pixelSize(), points);
+        else
+            QCOMPARE(l.font().pointSize(), app.pointSize());
         QCOMPARE(l.font().bold(), bold);
     }
 };
