@@ -12,6 +12,8 @@
 #include "pages/songs/Ctn_Ss.h"
 #include "pages/switch/Ctn_Sw.h"
 
+#include <random>
+
 using namespace Module1;
 using RunModes = fw::Timer::RunModes;
 
@@ -80,6 +82,9 @@ private slots:
     void displayRefresh_data();
     void displayRefresh();
 
+    void hostileImageShowsWithoutWriting_data();
+    void hostileImageShowsWithoutWriting();
+
     void changePstTtl();
     void changePstTtlIgnoresGlobalPreset();
     void changeSetTtl_data();
@@ -105,6 +110,48 @@ void TestMainRefresh::initTestCase()
     m->tmr_Open->SetRunMode(RunModes::Off);
     m->DisplayInitial();
     m->Ctn_Trn1->Tmr_Connect->SetRunMode(RunModes::Off);
+}
+
+// A loaded image may hold any byte anywhere: every refresh and notification
+// must show it without crashing and without writing a byte of it.
+void TestMainRefresh::hostileImageShowsWithoutWriting_data()
+{
+    QTest::addColumn<int>("fill");  // a byte, or -1 for random bytes
+    QTest::newRow("all 255") << 255;
+    QTest::newRow("all 0") << 0;
+    QTest::newRow("all 128") << 128;
+    QTest::newRow("random") << -1;
+}
+
+void TestMainRefresh::hostileImageShowsWithoutWriting()
+{
+    QFETCH(int, fill);
+    std::vector<uint8_t> image(Module1::ImageBytes);
+    std::mt19937 rng(7);
+    for (uint8_t& b : image)
+        b = fill >= 0 ? uint8_t(fill) : uint8_t(rng());
+    Module1::RestoreImage(image);
+
+    m->DisplayLoad();
+    m->DisplayRefresh(4);
+    for (int64_t p : {0, 1, 869, 870, 871, -1, 255, 65535})
+        m->ChangePstTtl(p);
+    for (int64_t t : {0, 63, 64, 254, 255, -1})
+        m->ChangeSetTtl(t);
+    for (int64_t k : {0, 8, 71, 72, 255, -1})
+        m->ChangeSwTtl(k);
+    for (int64_t d : {0, 15, 16, 255, -1})
+        m->ChangeDev(d);
+    for (int64_t i : {0, 5, 6, 7, 255, -1})
+        m->ChangeSngPis(i);
+    m->ResetConnect();
+    m->Ctn_Trn1->Tmr_Connect->SetRunMode(RunModes::Off);
+
+    QVERIFY(Module1::SnapshotImage() == image);
+    QCOMPARE(m->Ctn_Pst1->PstDisplaying, 0);
+    QCOMPARE(m->Ctn_Sw1->SwDisplaying, 0);
+    QCOMPARE(m->Ctn_Ss1->SsDisplaying, 0);
+    QCOMPARE(m->Ctn_Glb1->GlbDisplaying, 0);
 }
 
 void TestMainRefresh::init()
