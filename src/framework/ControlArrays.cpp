@@ -30,15 +30,4 @@ std::vector<fw::ListBox*> SelLbx_PssList;
 std::vector<fw::Label*> SelLbl_GlbDev;
 std::vector<fw::PopupMenu*> SelDcb_GlbDev;
 
-void ClearControlArraysForTests()
-{
-    SelBtn_Mn.clear(); SelBtn_Tr.clear(); SelDcb_PstAll.clear(); SelDcb_PstXpdl1.clear();
-    SelDcb_PstXpdl2.clear(); SelDcb_PstMidi.clear(); SelLbl_PstXpdl1.clear(); SelLbl_PstXpdl2.clear();
-    SelLbl_PstMidi.clear(); SelLbl_PstSw.clear(); SelOvl_PstSw.clear(); SelOvl_SwSw.clear();
-    SelTxf_SwSw.clear(); SelLbl_SwProp.clear(); SelLbl_SwDisp.clear(); SelLbl_SwMidi.clear();
-    SelDcb_SwProp.clear(); SelDcb_SwDisp.clear(); SelDcb_SwMidi.clear(); SelLbl_GlbAll.clear();
-    SelLbl_GlbMidi.clear(); SelDcb_GlbAll.clear(); SelDcb_GlbMidi.clear(); SelWheel.clear();
-    SelLbx_PssList.clear(); SelLbl_GlbDev.clear(); SelDcb_GlbDev.clear();
-}
-
 }  // namespace Module1

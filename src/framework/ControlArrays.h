@@ -45,7 +45,4 @@ extern std::vector<fw::ListBox*> SelLbx_PssList;
 extern std::vector<fw::Label*> SelLbl_GlbDev;
 extern std::vector<fw::PopupMenu*> SelDcb_GlbDev;
 
-// Tests only: every array back to empty.
-void ClearControlArraysForTests();
-
 }  // namespace Module1

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "framework/Controls.h"
+#include "framework/PopupMenu.h"
 
 namespace pages {
 
@@ -17,10 +18,27 @@ inline void PaintBackground(QWidget* w, unsigned rgb = 0x000000)
     w->setPalette(pal);
 }
 
+// A caption label with its designed text.
+inline fw::Label* Caption(const char* text, QWidget* parent)
+{
+    return new fw::Label(QString::fromLatin1(text), parent);
+}
+
 // n written with at least `digits` digits, leading zeros.
 inline QString Digits(long long n, int digits)
 {
     return QStringLiteral("%1").arg(n, digits, 10, QLatin1Char('0'));
+}
+
+// The rows of a tempo popup: row v stands for tempo code v + 39 ("Global",
+// 40..209, "Same", "None").
+inline void AddTempoRows(fw::PopupMenu* d)
+{
+    d->AddRow(QStringLiteral("Global"));
+    for (int t = 40; t <= 209; ++t)
+        d->AddRow(Digits(t, 3));
+    d->AddRow(QStringLiteral("Same"));
+    d->AddRow(QStringLiteral("None"));
 }
 
 // An entry of a title array, or "" when the index came out of range.

@@ -95,6 +95,7 @@ private slots:
     void changeDev_data();
     void changeDev();
     void changeSngPis();
+    void resetConnect_data();
     void resetConnect();
 
 private:
@@ -478,16 +479,28 @@ void TestMainRefresh::changeSngPis()
     QCOMPARE(s->SsDisplaying, 0);
 }
 
+void TestMainRefresh::resetConnect_data()
+{
+    QTest::addColumn<bool>("transferBusy");
+    QTest::newRow("no transfer running") << false;
+    // The poll would talk to the unit in the middle of the transfer; the
+    // transfer switches it back on itself when it ends.
+    QTest::newRow("transfer running") << true;
+}
+
 void TestMainRefresh::resetConnect()
 {
+    QFETCH(bool, transferBusy);
     Ctn_Trn* t = m->Ctn_Trn1;
     t->ConnectDeviceOld = 2;
     t->Tmr_Connect->SetRunMode(RunModes::Off);
+    t->TransferBusy = transferBusy;
 
     m->ResetConnect();
 
+    t->TransferBusy = false;
     QCOMPARE(t->ConnectDeviceOld, 3);
-    QCOMPARE(t->Tmr_Connect->RunMode(), RunModes::Multiple);
+    QCOMPARE(t->Tmr_Connect->RunMode(), transferBusy ? RunModes::Off : RunModes::Multiple);
     QCOMPARE(t->Tmr_Connect->Period(), 2000);
     t->Tmr_Connect->SetRunMode(RunModes::Off);
 }

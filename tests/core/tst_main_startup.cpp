@@ -73,10 +73,29 @@ void TestMainStartup::EndOpeningScreen()
 
 void TestMainStartup::initTestCase()
 {
+    // Before the window exists, every control array is empty.
+    const QList<size_t> before{
+        SelBtn_Mn.size(),      SelBtn_Tr.size(),       SelDcb_PstAll.size(),   SelDcb_PstXpdl1.size(),
+        SelDcb_PstXpdl2.size(), SelDcb_PstMidi.size(), SelLbl_PstXpdl1.size(), SelLbl_PstXpdl2.size(),
+        SelLbl_PstMidi.size(), SelLbl_PstSw.size(),    SelOvl_PstSw.size(),    SelOvl_SwSw.size(),
+        SelTxf_SwSw.size(),    SelLbl_SwProp.size(),   SelLbl_SwDisp.size(),   SelLbl_SwMidi.size(),
+        SelDcb_SwProp.size(),  SelDcb_SwDisp.size(),   SelDcb_SwMidi.size(),   SelLbl_GlbAll.size(),
+        SelLbl_GlbMidi.size(), SelDcb_GlbAll.size(),   SelDcb_GlbMidi.size(),  SelWheel.size(),
+        SelLbx_PssList.size(), SelLbl_GlbDev.size(),   SelDcb_GlbDev.size()};
+    QCOMPARE(before, QList<size_t>(27, 0));
+
+    // The open event lets no pending event run: work queued before the
+    // window is built is still waiting when it has been built.
+    static bool queuedRan = false;
+    QMetaObject::invokeMethod(qApp, [] { queuedRan = true; }, Qt::QueuedConnection);
+
     pages::CallLogForTests = &g_log;
     m = Main::Instance();
     pages::CallLogForTests = nullptr;
     QVERIFY(m);
+    QVERIFY(!queuedRan);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(queuedRan);
 }
 
 void TestMainStartup::appVersionData()

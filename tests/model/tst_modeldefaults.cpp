@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "FillTables.h"
 #include "model/Module1.h"
 
 using namespace Module1;
@@ -29,12 +30,6 @@ const Table Tables[] = {
     {"DataSec", DataSec, 1, 65, 1, 64},
 };
 
-void FillAll(uint8_t v)
-{
-    for (const Table& t : Tables)
-        std::memset(t.base, v, size_t(t.rows) * t.cols);
-}
-
 QString Title(const uint8_t* field) { return TitleText(field); }
 QByteArray Raw(const uint8_t* field) { return QByteArray(reinterpret_cast<const char*>(field), 16); }
 
@@ -50,7 +45,7 @@ private slots:
     // byte may still hold it, and no spare byte may have lost it.
     void writesEveryUsedByteAndNoSpareByte()
     {
-        FillAll(200);
+        FillAllTables(200);
         DataDefault();
         for (const Table& t : Tables) {
             int leftUsed = 0, writtenSpare = 0;
@@ -82,10 +77,10 @@ private slots:
         const std::vector<uint8_t> first = SnapshotImage();
         DataDefault();
         QVERIFY(SnapshotImage() == first);
-        FillAll(0xFF);
+        FillAllTables(0xFF);
         DataDefault();
         QVERIFY(SnapshotImage() == first);
-        FillAll(0x00);
+        FillAllTables(0x00);
         DataDefault();
         QVERIFY(SnapshotImage() == first);
     }

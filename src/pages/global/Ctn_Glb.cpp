@@ -9,11 +9,6 @@ using namespace Module1;
 
 namespace {
 
-fw::Label* Caption(const char* text, QWidget* parent)
-{
-    return new fw::Label(QString::fromLatin1(text), parent);
-}
-
 // The value text of the Operation Mode byte: "Preset" or a setlist title.
 QString OperationModeText(int v)
 {
@@ -27,20 +22,20 @@ Ctn_Glb::Ctn_Glb(QWidget* parent) : QWidget(parent)
     pages::PaintBackground(this);
 
     Lbx_GlbMidi = new fw::ListBox(2, this);
-    Lbl_GlbMidi1 = Caption("Null", this);
-    Lbl_GlbMidi2 = Caption("Null", this);
-    Lbl_GlbMidi3 = Caption("Null", this);
-    Lbl_GlbMidi4 = Caption("Null", this);
+    Lbl_GlbMidi1 = pages::Caption("Null", this);
+    Lbl_GlbMidi2 = pages::Caption("Null", this);
+    Lbl_GlbMidi3 = pages::Caption("Null", this);
+    Lbl_GlbMidi4 = pages::Caption("Null", this);
     Dcb_GlbMidi1 = new fw::PopupMenu(this);
     Dcb_GlbMidi2 = new fw::PopupMenu(this);
     Dcb_GlbMidi3 = new fw::PopupMenu(this);
     Dcb_GlbMidi4 = new fw::PopupMenu(this);
 
     Lbx_GlbDev = new fw::ListBox(2, this);
-    Lbl_GlbDev1 = Caption("Port", this);
-    Lbl_GlbDev2 = Caption("Channel", this);
-    Lbl_GlbDev3 = Caption("PC# Offset", this);
-    Lbl_GlbDev4 = Caption("Max. Scroll PC#", this);
+    Lbl_GlbDev1 = pages::Caption("Port", this);
+    Lbl_GlbDev2 = pages::Caption("Channel", this);
+    Lbl_GlbDev3 = pages::Caption("PC# Offset", this);
+    Lbl_GlbDev4 = pages::Caption("Max. Scroll PC#", this);
     Dcb_GlbDev1 = new fw::PopupMenu(this);
     Dcb_GlbDev2 = new fw::PopupMenu(this);
     Dcb_GlbDev3 = new fw::PopupMenu(this);
@@ -49,7 +44,7 @@ Ctn_Glb::Ctn_Glb(QWidget* parent) : QWidget(parent)
     Lbx_GlbSys = new fw::ListBox(2, this);
 
     Lbx_GlbOth = new fw::ListBox(2, this);
-    Lbl_GlbOth = Caption("Null", this);
+    Lbl_GlbOth = pages::Caption("Null", this);
     Dcb_GlbOth = new fw::PopupMenu(this);
     connect(Dcb_GlbOth, &fw::PopupMenu::SelectionChanged, this, &Ctn_Glb::Dcb_GlbOth_SelectionChanged);
 }

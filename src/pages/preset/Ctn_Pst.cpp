@@ -7,15 +7,6 @@
 
 using namespace Module1;
 
-namespace {
-
-fw::Label* Caption(const char* text, QWidget* parent)
-{
-    return new fw::Label(QString::fromLatin1(text), parent);
-}
-
-}  // namespace
-
 Ctn_Pst::Ctn_Pst(QWidget* parent) : QWidget(parent)
 {
     pages::PaintBackground(this);
@@ -36,21 +27,21 @@ Ctn_Pst::Ctn_Pst(QWidget* parent) : QWidget(parent)
     Dcb_PstXpdl10 = new fw::PopupMenu(this);
     Dcb_PstXpdl11 = new fw::PopupMenu(this);
     Dcb_PstXpdl12 = new fw::PopupMenu(this);
-    Lbl_PstXpdl1 = Caption("Select", this);
-    Lbl_PstXpdl2 = Caption("Null", this);
-    Lbl_PstXpdl3 = Caption("Null", this);
-    Lbl_PstXpdl4 = Caption("Null", this);
-    Lbl_PstXpdl5 = Caption("Null", this);
-    Lbl_PstXpdl6 = Caption("Null", this);
-    Lbl_PstXpdl7 = Caption("Select", this);
-    Lbl_PstXpdl8 = Caption("Null", this);
-    Lbl_PstXpdl9 = Caption("Null", this);
-    Lbl_PstXpdl10 = Caption("Null", this);
-    Lbl_PstXpdl11 = Caption("Null", this);
-    Lbl_PstXpdl12 = Caption("Null", this);
+    Lbl_PstXpdl1 = pages::Caption("Select", this);
+    Lbl_PstXpdl2 = pages::Caption("Null", this);
+    Lbl_PstXpdl3 = pages::Caption("Null", this);
+    Lbl_PstXpdl4 = pages::Caption("Null", this);
+    Lbl_PstXpdl5 = pages::Caption("Null", this);
+    Lbl_PstXpdl6 = pages::Caption("Null", this);
+    Lbl_PstXpdl7 = pages::Caption("Select", this);
+    Lbl_PstXpdl8 = pages::Caption("Null", this);
+    Lbl_PstXpdl9 = pages::Caption("Null", this);
+    Lbl_PstXpdl10 = pages::Caption("Null", this);
+    Lbl_PstXpdl11 = pages::Caption("Null", this);
+    Lbl_PstXpdl12 = pages::Caption("Null", this);
 
-    Lbl_PstPg = Caption("PAGE 1", this);
-    Lbl_PstPgTtl = Caption("Page1", this);
+    Lbl_PstPg = pages::Caption("PAGE 1", this);
+    Lbl_PstPgTtl = pages::Caption("Page1", this);
     Lbl_PstSw01 = new fw::Label(this);
     Lbl_PstSw02 = new fw::Label(this);
     Lbl_PstSw03 = new fw::Label(this);
@@ -75,10 +66,10 @@ Ctn_Pst::Ctn_Pst(QWidget* parent) : QWidget(parent)
     Dcb_PstMidi2 = new fw::PopupMenu(this);
     Dcb_PstMidi3 = new fw::PopupMenu(this);
     Dcb_PstMidi4 = new fw::PopupMenu(this);
-    Lbl_PstMidi1 = Caption("Msg. Type", this);
-    Lbl_PstMidi2 = Caption("Null", this);
-    Lbl_PstMidi3 = Caption("Null", this);
-    Lbl_PstMidi4 = Caption("Null", this);
+    Lbl_PstMidi1 = pages::Caption("Msg. Type", this);
+    Lbl_PstMidi2 = pages::Caption("Null", this);
+    Lbl_PstMidi3 = pages::Caption("Null", this);
+    Lbl_PstMidi4 = pages::Caption("Null", this);
 
     // Designed on; the main window's open event turns it off.
     Tmr_CopyPst = new fw::Timer(fw::Timer::RunModes::Multiple, 50, this);
@@ -107,11 +98,7 @@ void Ctn_Pst::DisplayInitial(int64_t a)
     for (int p = 0; p < 870; ++p)
         Lbx_PstPst->AddRow(" P." + pages::Digits(p + 1, 3));
     Lbx_PstPst->AddRow(QStringLiteral(" P.GLB"));
-    Dcb_PstBpm->AddRow(QStringLiteral("Global"));
-    for (int t = 40; t <= 209; ++t)
-        Dcb_PstBpm->AddRow(pages::Digits(t, 3));
-    Dcb_PstBpm->AddRow(QStringLiteral("Same"));
-    Dcb_PstBpm->AddRow(QStringLiteral("None"));
+    pages::AddTempoRows(Dcb_PstBpm);
     for (fw::PopupMenu* d : {Dcb_PstXpdl1, Dcb_PstXpdl7}) {
         d->AddRow(QStringLiteral("Global"));
         d->AddRow(QStringLiteral("Preset"));

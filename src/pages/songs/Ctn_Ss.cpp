@@ -60,11 +60,7 @@ void Ctn_Ss::FillPstInSng(int song)
 void Ctn_Ss::FillBpm(int song, int slot)
 {
     Dcb_SngBpm->RemoveAllRows();
-    Dcb_SngBpm->AddRow(QStringLiteral("Global"));
-    for (int t = 40; t <= 209; ++t)
-        Dcb_SngBpm->AddRow(pages::Digits(t, 3));
-    Dcb_SngBpm->AddRow(QStringLiteral("Same"));
-    Dcb_SngBpm->AddRow(QStringLiteral("None"));
+    pages::AddTempoRows(Dcb_SngBpm);
     // A code outside 39..211 selects nothing.
     Dcb_SngBpm->SetSelectedRowIndex(slot >= 0 && slot < PstPerSong() ? DataSng[song][3 * slot + 2] - 39 : -1);
 }

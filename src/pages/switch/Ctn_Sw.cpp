@@ -7,15 +7,6 @@
 
 using namespace Module1;
 
-namespace {
-
-fw::Label* Caption(const char* text, QWidget* parent)
-{
-    return new fw::Label(QString::fromLatin1(text), parent);
-}
-
-}  // namespace
-
 Ctn_Sw::Ctn_Sw(QWidget* parent) : QWidget(parent)
 {
     pages::PaintBackground(this);
@@ -38,15 +29,15 @@ Ctn_Sw::Ctn_Sw(QWidget* parent) : QWidget(parent)
     Txf_SwSw07 = new fw::TextField(this);
     Txf_SwSw08 = new fw::TextField(this);
     Txf_SwSw09 = new fw::TextField(this);
-    Lbl_SwPgTtl = Caption("PAGE1", this);
+    Lbl_SwPgTtl = pages::Caption("PAGE1", this);
     TxF_SwPgTtl = new fw::TextField(this);
 
-    Lbl_SwProp1 = Caption("Press", this);
-    Lbl_SwProp2 = Caption("Type", this);
-    Lbl_SwProp3 = Caption("Null", this);
-    Lbl_SwProp4 = Caption("Null", this);
-    Lbl_SwProp5 = Caption("Null", this);
-    Lbl_SwProp6 = Caption("Null", this);
+    Lbl_SwProp1 = pages::Caption("Press", this);
+    Lbl_SwProp2 = pages::Caption("Type", this);
+    Lbl_SwProp3 = pages::Caption("Null", this);
+    Lbl_SwProp4 = pages::Caption("Null", this);
+    Lbl_SwProp5 = pages::Caption("Null", this);
+    Lbl_SwProp6 = pages::Caption("Null", this);
     Dcb_SwProp1 = new fw::PopupMenu(this);
     Dcb_SwProp2 = new fw::PopupMenu(this);
     Dcb_SwProp3 = new fw::PopupMenu(this);
@@ -55,8 +46,8 @@ Ctn_Sw::Ctn_Sw(QWidget* parent) : QWidget(parent)
     Dcb_SwProp6 = new fw::PopupMenu(this);
 
     Lbx_SwDisp = new fw::ListBox(2, this);
-    Lbl_SwDisp1 = Caption("Assign", this);
-    Lbl_SwDisp2 = Caption("Polarity", this);
+    Lbl_SwDisp1 = pages::Caption("Assign", this);
+    Lbl_SwDisp2 = pages::Caption("Polarity", this);
     Dcb_SwDisp1 = new fw::PopupMenu(this);
     Dcb_SwDisp2 = new fw::PopupMenu(this);
 
@@ -66,11 +57,11 @@ Ctn_Sw::Ctn_Sw(QWidget* parent) : QWidget(parent)
     Dcb_SwMidi3 = new fw::PopupMenu(this);
     Dcb_SwMidi4 = new fw::PopupMenu(this);
     Dcb_SwMidi5 = new fw::PopupMenu(this);
-    Lbl_SwMidi1 = Caption("Null", this);
-    Lbl_SwMidi2 = Caption("Null", this);
-    Lbl_SwMidi3 = Caption("Null", this);
-    Lbl_SwMidi4 = Caption("Null", this);
-    Lbl_SwMidi5 = Caption("Null", this);
+    Lbl_SwMidi1 = pages::Caption("Null", this);
+    Lbl_SwMidi2 = pages::Caption("Null", this);
+    Lbl_SwMidi3 = pages::Caption("Null", this);
+    Lbl_SwMidi4 = pages::Caption("Null", this);
+    Lbl_SwMidi5 = pages::Caption("Null", this);
 
     // Designed on; the main window's open event turns it off.
     Tmr_CopySw = new fw::Timer(fw::Timer::RunModes::Multiple, 50, this);
