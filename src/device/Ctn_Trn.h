@@ -162,6 +162,4 @@ public:
     bool SplitFirmware(class QFile& file, int64_t& records);
     // The not-in-update-mode and failure endings of the update.
     void FirmwareNotConnected();
-
-    // ---- helpers of New, Open and Save ----
 };

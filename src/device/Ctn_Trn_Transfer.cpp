@@ -43,7 +43,7 @@ void Ctn_Trn::ShowTransferProgress()
         return;
     Main* m = Main::Instance();
     m->Lbl_percent->SetText(QString::number(percent) + QStringLiteral(" %"));
-    m->ProgressBar1->setValue(int(percent));
+    m->ProgressBar1->SetValue(int(percent));
     PercentOld = percent;
 }
 
@@ -67,7 +67,7 @@ bool Ctn_Trn::StartTransfer(const QString& question, const QString& runningText)
     EnableTransferControls(false);
     m->Lbl_Status->SetText(runningText);
     m->Lbl_percent->SetText(QStringLiteral("0 %"));
-    m->ProgressBar1->setValue(0);
+    m->ProgressBar1->SetValue(0);
     TxCnt = 0;
     PercentOld = 0;
     HidError = 0;
@@ -78,7 +78,7 @@ void Ctn_Trn::EndTransfer()
 {
     Main* m = Main::Instance();
     m->Lbl_percent->SetText(QString());
-    m->ProgressBar1->setValue(0);
+    m->ProgressBar1->SetValue(0);
     ConnectDeviceOld = 0;
     EnableTransferControls(true);
     Tmr_Connect->SetRunMode(fw::Timer::RunModes::Multiple);

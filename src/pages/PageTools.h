@@ -24,6 +24,15 @@ inline fw::Label* Caption(const char* text, QWidget* parent)
     return new fw::Label(QString::fromLatin1(text), parent);
 }
 
+// The editor pages' own screens are not laid out yet: their controls exist,
+// for the main window and the control arrays, but stay hidden rather than
+// pile up in the page's corner.
+inline void HideUnplacedControls(QWidget* page)
+{
+    for (QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        w->hide();
+}
+
 // n written with at least `digits` digits, leading zeros.
 inline QString Digits(long long n, int digits)
 {

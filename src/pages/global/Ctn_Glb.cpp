@@ -47,6 +47,7 @@ Ctn_Glb::Ctn_Glb(QWidget* parent) : QWidget(parent)
     Lbl_GlbOth = pages::Caption("Null", this);
     Dcb_GlbOth = new fw::PopupMenu(this);
     connect(Dcb_GlbOth, &fw::PopupMenu::SelectionChanged, this, &Ctn_Glb::Dcb_GlbOth_SelectionChanged);
+    pages::HideUnplacedControls(this);
 }
 
 void Ctn_Glb::DisplayInitial()

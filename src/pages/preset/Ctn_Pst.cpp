@@ -74,6 +74,7 @@ Ctn_Pst::Ctn_Pst(QWidget* parent) : QWidget(parent)
     // Designed on; the main window's open event turns it off.
     Tmr_CopyPst = new fw::Timer(fw::Timer::RunModes::Multiple, 50, this);
     connect(Tmr_CopyPst, &fw::Timer::Action, this, &Ctn_Pst::Tmr_CopyPst_Action);
+    pages::HideUnplacedControls(this);
 }
 
 void Ctn_Pst::DisplayInitial(int64_t a)

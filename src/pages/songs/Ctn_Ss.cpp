@@ -40,6 +40,7 @@ Ctn_Ss::Ctn_Ss(QWidget* parent) : QWidget(parent)
     Tmr_CopySet = new fw::Timer(fw::Timer::RunModes::Multiple, 50, this);
     connect(Tmr_CopySng, &fw::Timer::Action, this, &Ctn_Ss::Tmr_CopySng_Action);
     connect(Tmr_CopySet, &fw::Timer::Action, this, &Ctn_Ss::Tmr_CopySet_Action);
+    pages::HideUnplacedControls(this);
 }
 
 int Ctn_Ss::PstPerSong()

@@ -66,6 +66,7 @@ Ctn_Sw::Ctn_Sw(QWidget* parent) : QWidget(parent)
     // Designed on; the main window's open event turns it off.
     Tmr_CopySw = new fw::Timer(fw::Timer::RunModes::Multiple, 50, this);
     connect(Tmr_CopySw, &fw::Timer::Action, this, &Ctn_Sw::Tmr_CopySw_Action);
+    pages::HideUnplacedControls(this);
 }
 
 void Ctn_Sw::DisplayInitial()
