@@ -76,29 +76,37 @@ void Ctn_Trn::Btn_TransOpenF_Action()
         }
 
         const QString path = fw::Prompts::Current().OpenFile(fw::FileType{QStringLiteral("Zqf File"), QStringLiteral("zqf")});
-        QFile file(path);
-        // A file that cannot be opened is treated like no file: the buffer
-        // and the file read before stay as they are.
-        if (!path.isEmpty() && QFileInfo::exists(path) && file.open(QIODevice::ReadOnly)) {
-            // From here until a complete split the buffer holds no accepted file.
+        QString problem;
+        if (!path.isEmpty() && QFileInfo::exists(path)) {
+            // From here until a complete split the buffer holds no accepted
+            // file: a file the user picked but that cannot be read must not
+            // leave the one before it ready to send.
             FirmwareLine = -1;
             HaveFirmware = false;
             std::fill(FirmwareBuffer.begin(), FirmwareBuffer.end(), uint8_t{0});
             std::fill(FirmwareRow.begin(), FirmwareRow.end(), int64_t{0});
             m->ProgressBar1->SetValue(0);
 
-            int64_t records = 0;
-            if (SplitFirmware(file, records))
-                FirmwareLine = records - 1;
-
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) {
+                problem = QStringLiteral("The firmware file could not be opened.\n") + file.errorString();
+            } else {
+                int64_t records = 0;
+                if (SplitFirmware(file, records))
+                    FirmwareLine = records - 1;
+                else if (file.error() != QFileDevice::NoError)
+                    problem = QStringLiteral("The firmware file could not be read.\n") + file.errorString();
+                file.close();
+            }
             m->Lbl_Status->SetText(QStringLiteral("Firmware File : ") + QFileInfo(path).fileName());
-            file.close();
         }
 
         const bool accepted = FirmwareLine >= FirstAcceptedLine && FirmwareLine <= LastAcceptedLine;
         HaveFirmware = accepted;
         EnBtnUpdate = accepted;
         ControlBtn();
+        if (!problem.isEmpty())
+            fw::ShowCaution(problem);
     }
 
     // UPDATE may be pressed during this wait and runs nested inside it.

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 
 #include "TransferFixture.h"
@@ -188,6 +189,8 @@ private slots:
     void splitting();
     void noFileKeepsEarlierFile_data();
     void noFileKeepsEarlierFile();
+    void unopenableFileIsNotAccepted_data();
+    void unopenableFileIsNotAccepted();
     void readFailureIsNotAccepted();
     void openFlagOff();
     void busyPressDoesNothing();
@@ -311,13 +314,12 @@ void TestFirmware::splitting()
 void TestFirmware::noFileKeepsEarlierFile_data()
 {
     QTest::addColumn<bool>("earlierAccepted");
-    QTest::addColumn<QString>("choice");  // "" cancel, "missing", "folder"
+    QTest::addColumn<QString>("choice");  // "" cancel, "missing"
 
     for (bool accepted : {true, false}) {
         const char* what = accepted ? "after an accepted file" : "after a rejected file";
         QTest::addRow("cancel %s", what) << accepted << QString();
         QTest::addRow("missing file %s", what) << accepted << QStringLiteral("missing");
-        QTest::addRow("file that cannot be opened %s", what) << accepted << QStringLiteral("folder");
     }
 }
 
@@ -343,10 +345,6 @@ void TestFirmware::noFileKeepsEarlierFile()
     QString path;
     if (choice == QStringLiteral("missing"))
         path = page.dir.filePath(QStringLiteral("missing.zqf"));
-    if (choice == QStringLiteral("folder")) {
-        path = page.dir.filePath(QStringLiteral("folder.zqf"));
-        QVERIFY(QDir().mkdir(path));
-    }
     page.Open(path);
 
     QCOMPARE(qint64(page.trn->FirmwareLine), line);
@@ -358,6 +356,46 @@ void TestFirmware::noFileKeepsEarlierFile()
     QCOMPARE(page.main->Lbl_Status->Text(), QStringLiteral("before"));
     QCOMPARE(page.main->Lbl_percent->Text(), QString());
     QCOMPARE(page.main->ProgressBar1->Value(), 0);
+    QCOMPARE(page.trn->Tmr_Connect->RunMode(), RunModes::Multiple);
+    QVERIFY(!page.trn->TransferBusy);
+}
+
+// The user picked a new file: one that cannot be opened is said so, and the
+// file read before is no longer ready to send.
+void TestFirmware::unopenableFileIsNotAccepted_data()
+{
+    QTest::addColumn<bool>("earlierAccepted");
+    QTest::newRow("after an accepted file") << true;
+    QTest::newRow("after a rejected file") << false;
+}
+
+void TestFirmware::unopenableFileIsNotAccepted()
+{
+    QFETCH(bool, earlierAccepted);
+    FirmwarePage page;
+    page.Open(page.Write(QStringLiteral("earlier.zqf"), earlierAccepted ? Records(3, true) : EndRecord()));
+    QCOMPARE(page.trn->EnBtnUpdate, earlierAccepted);
+    page.trn->Tmr_Connect->SetRunMode(RunModes::Off);
+
+    const QString folder = page.dir.filePath(QStringLiteral("folder.zqf"));
+    QVERIFY(QDir().mkdir(folder));
+    page.prompts.Clear();
+    page.prompts.AnswerOpen(folder);
+    page.prompts.AnswerBox(fw::BoxResult::Ok);
+    page.trn->Btn_TransOpenF_Action();
+
+    QCOMPARE(page.prompts.UnexpectedCount(), 0);
+    QCOMPARE(page.prompts.Calls().size(), 2);
+    QVERIFY(page.prompts.Calls()[1].text.startsWith(QStringLiteral("The firmware file could not be opened.\n")));
+    QCOMPARE(page.prompts.Calls()[1].icon, fw::BoxIcon::Caution);
+    QCOMPARE(page.prompts.Calls()[1].buttons, fw::BoxButtons::Ok);
+    QCOMPARE(qint64(page.trn->FirmwareLine), qint64(-1));
+    QVERIFY(!page.trn->HaveFirmware);
+    QVERIFY(!page.trn->EnBtnUpdate);
+    QVERIFY(!page.trn->Btn_TransUpdate->isEnabled());
+    QVERIFY(std::all_of(page.trn->FirmwareRow.begin(), page.trn->FirmwareRow.end(), [](int64_t v) { return v == 0; }));
+    QCOMPARE(page.main->Lbl_Status->Text(), QStringLiteral("Firmware File : folder.zqf"));
+    QCOMPARE(page.main->Lbl_percent->Text(), QString());
     QCOMPARE(page.trn->Tmr_Connect->RunMode(), RunModes::Multiple);
     QVERIFY(!page.trn->TransferBusy);
 }
@@ -376,8 +414,15 @@ void TestFirmware::readFailureIsNotAccepted()
     QVERIFY(page.trn->EnBtnUpdate);
     page.trn->Tmr_Connect->SetRunMode(RunModes::Off);
 
-    page.Open(QStringLiteral("/proc/self/mem"));
+    page.prompts.Clear();
+    page.prompts.AnswerOpen(QStringLiteral("/proc/self/mem"));
+    page.prompts.AnswerBox(fw::BoxResult::Ok);
+    page.trn->Btn_TransOpenF_Action();
 
+    QCOMPARE(page.prompts.UnexpectedCount(), 0);
+    QCOMPARE(page.prompts.Calls().size(), 2);
+    QVERIFY(page.prompts.Calls()[1].text.startsWith(QStringLiteral("The firmware file could not be read.\n")));
+    QCOMPARE(page.prompts.Calls()[1].icon, fw::BoxIcon::Caution);
     QCOMPARE(qint64(page.trn->FirmwareLine), qint64(-1));
     QVERIFY(!page.trn->HaveFirmware);
     QVERIFY(!page.trn->EnBtnUpdate);
