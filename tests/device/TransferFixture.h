@@ -60,6 +60,45 @@ struct TransferFixture {
         return problems.join(QStringLiteral("; "));
     }
 
+    // Known texts in the status row, so a test can see whether a refused
+    // transfer changed any of them.
+    void MarkStatusRow()
+    {
+        main->Lbl_Status->SetText(QStringLiteral("status before"));
+        main->Lbl_percent->SetText(QStringLiteral("percent before"));
+        main->ProgressBar1->setValue(42);
+    }
+
+    // What a refused load or dump must leave as it was (after MarkStatusRow
+    // and with ConnectDeviceOld 2), as a list of what is not so.
+    QString NotUntouched(const std::vector<uint8_t>& imageBefore) const
+    {
+        QStringList problems;
+        if (!unit.transcriptText().isEmpty())
+            problems << QStringLiteral("the unit got: ") + unit.transcriptText().join(QLatin1Char(','));
+        if (unit.opens() != unit.closes())
+            problems << QStringLiteral("a handle is still open");
+        if (prompts.UnexpectedCount() != 0)
+            problems << QStringLiteral("unexpected prompts: ") + prompts.Describe();
+        if (Module1::SnapshotImage() != imageBefore)
+            problems << QStringLiteral("the image changed");
+        if (trn->Tmr_Connect->RunMode() != fw::Timer::RunModes::Multiple)
+            problems << QStringLiteral("the poll is not running");
+        if (main->Lbl_Status->Text() != QStringLiteral("status before"))
+            problems << QStringLiteral("status: ") + main->Lbl_Status->Text();
+        if (main->Lbl_percent->Text() != QStringLiteral("percent before"))
+            problems << QStringLiteral("percentage text: ") + main->Lbl_percent->Text();
+        if (main->ProgressBar1->value() != 42)
+            problems << QStringLiteral("progress bar: %1").arg(main->ProgressBar1->value());
+        if (trn->ConnectDeviceOld != 2)
+            problems << QStringLiteral("ConnectDeviceOld: %1").arg(trn->ConnectDeviceOld);
+        if (!trn->Rr_Trans1->isEnabled() || !trn->Rr_Trans2->isEnabled() || !trn->Rr_Trans3->isEnabled())
+            problems << QStringLiteral("a transfer frame is disabled");
+        if (trn->TransferBusy)
+            problems << QStringLiteral("still busy");
+        return problems.join(QStringLiteral("; "));
+    }
+
     // One connection poll against the simulated unit, then a clean transcript.
     void Poll()
     {

@@ -120,9 +120,7 @@ void TestLoad::Ready()
     f->trn->ConnectDevice = 2;
     f->trn->ConnectDeviceOld = 2;
     f->trn->EnableTransferControls(true);
-    f->main->Lbl_Status->SetText(QStringLiteral("status before"));
-    f->main->Lbl_percent->SetText(QStringLiteral("percent before"));
-    f->main->ProgressBar1->setValue(42);
+    f->MarkStatusRow();
     f->unit.clearRecords();
 }
 
@@ -265,18 +263,8 @@ void TestLoad::refusals()
 
     f->trn->Btn_TransLoad_Action();
 
-    QCOMPARE(f->unit.transcriptText(), QStringList());
-    QCOMPARE(f->unit.opens(), f->unit.closes());
     QCOMPARE(f->prompts.BoxTexts(), kind == 3 ? QStringList{Question} : QStringList{});
-    QCOMPARE(f->prompts.UnexpectedCount(), 0);
-    QVERIFY(Module1::SnapshotImage() == before);
-    QCOMPARE(f->trn->Tmr_Connect->RunMode(), fw::Timer::RunModes::Multiple);
-    QCOMPARE(f->main->Lbl_Status->Text(), QStringLiteral("status before"));
-    QCOMPARE(f->main->Lbl_percent->Text(), QStringLiteral("percent before"));
-    QCOMPARE(f->main->ProgressBar1->value(), 42);
-    QCOMPARE(f->trn->ConnectDeviceOld, 2);
-    QVERIFY(f->trn->Rr_Trans1->isEnabled());
-    QVERIFY(!f->trn->TransferBusy);
+    QCOMPARE(f->NotUntouched(before), QString());
 }
 
 void TestLoad::secondPressDuringWaitDoesNothing()
