@@ -1,5 +1,6 @@
 #include "core/Ctn_Open.h"
 
+#include "pages/ControlArrays.h"
 #include "pages/PageTools.h"
 
 namespace {
@@ -43,4 +44,11 @@ Ctn_Open::Ctn_Open(QWidget* parent) : QWidget(parent)
     Oval3 = Dot(Rectangle1, 594, 220);
     Oval2 = Dot(Rectangle1, 587, 213);
     Oval1 = Dot(Rectangle1, 577, 210);
+}
+
+void Ctn_Open::FillControlArrays()
+{
+    using namespace Module1;
+    SelWheel = {Oval1, Oval2, Oval3, Oval4, Oval5, Oval6,
+                Oval7, Oval8, Oval9, Oval10, Oval11, Oval12};
 }

@@ -8,6 +8,8 @@
 class Ctn_Open : public QWidget {
     Q_OBJECT
 public:
+    // Puts this page's controls into its control arrays.
+    void FillControlArrays();
     explicit Ctn_Open(QWidget* parent = nullptr);
 
     fw::Canvas* Quorvel_Logo;

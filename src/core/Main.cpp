@@ -6,7 +6,7 @@
 #include "core/Ctn_Open.h"
 #include "device/Ctn_Trn.h"
 #include "dialogs/WindowSecret.h"
-#include "framework/ControlArrays.h"
+#include "pages/ControlArrays.h"
 #include "model/Module1.h"
 #include "pages/CallLog.h"
 #include "pages/PageTools.h"
@@ -207,58 +207,22 @@ void Main::Event_Open()
     pages::LogCall(QStringLiteral("Main.Event_Open"));
     Main* m = Main::Instance();
 
-    // 1. The control arrays, each built whole and then put in place.
-    SelBtn_Mn = {m->Btn_MainTrn, m->Btn_MainPst, m->Btn_MainSs, m->Btn_MainSw, m->Btn_MainGlb};
+    // 1. The control arrays: each page fills its own; the list boxes of two
+    // pages are one array, filled here.
     Ctn_Trn* trn = m->Ctn_Trn1;
-    SelBtn_Tr = {trn->Btn_TransOpenF, trn->Btn_TransUpdate, trn->Btn_TransNew, trn->Btn_TransOpen,
-                 trn->Btn_TransLoad, trn->Btn_TransSave, trn->Btn_TransDump};
     Ctn_Pst* pst = m->Ctn_Pst1;
-    SelDcb_PstAll = {pst->Dcb_PstBpm, pst->Dcb_PstXpdl1, pst->Dcb_PstXpdl2, pst->Dcb_PstXpdl3, pst->Dcb_PstXpdl4,
-                     pst->Dcb_PstXpdl5, pst->Dcb_PstXpdl6, pst->Dcb_PstXpdl7, pst->Dcb_PstXpdl8, pst->Dcb_PstXpdl9,
-                     pst->Dcb_PstXpdl10, pst->Dcb_PstXpdl11, pst->Dcb_PstXpdl12, pst->Dcb_PstMidi1,
-                     pst->Dcb_PstMidi2, pst->Dcb_PstMidi3, pst->Dcb_PstMidi4};
-    SelDcb_PstXpdl1 = {pst->Dcb_PstXpdl1, pst->Dcb_PstXpdl2, pst->Dcb_PstXpdl3,
-                       pst->Dcb_PstXpdl4, pst->Dcb_PstXpdl5, pst->Dcb_PstXpdl6};
-    SelDcb_PstXpdl2 = {pst->Dcb_PstXpdl7, pst->Dcb_PstXpdl8, pst->Dcb_PstXpdl9,
-                       pst->Dcb_PstXpdl10, pst->Dcb_PstXpdl11, pst->Dcb_PstXpdl12};
-    SelDcb_PstMidi = {pst->Dcb_PstMidi1, pst->Dcb_PstMidi2, pst->Dcb_PstMidi3, pst->Dcb_PstMidi4};
-    SelLbl_PstXpdl1 = {pst->Lbl_PstXpdl1, pst->Lbl_PstXpdl2, pst->Lbl_PstXpdl3,
-                       pst->Lbl_PstXpdl4, pst->Lbl_PstXpdl5, pst->Lbl_PstXpdl6};
-    SelLbl_PstXpdl2 = {pst->Lbl_PstXpdl7, pst->Lbl_PstXpdl8, pst->Lbl_PstXpdl9,
-                       pst->Lbl_PstXpdl10, pst->Lbl_PstXpdl11, pst->Lbl_PstXpdl12};
-    SelLbl_PstMidi = {pst->Lbl_PstMidi1, pst->Lbl_PstMidi2, pst->Lbl_PstMidi3, pst->Lbl_PstMidi4};
-    SelLbl_PstSw = {pst->Lbl_PstSw01, pst->Lbl_PstSw02, pst->Lbl_PstSw03, pst->Lbl_PstSw04, pst->Lbl_PstSw05,
-                    pst->Lbl_PstSw06, pst->Lbl_PstSw07, pst->Lbl_PstSw08, pst->Lbl_PstSw09};
-    SelOvl_PstSw = {pst->Ovl_PstSw01, pst->Ovl_PstSw02, pst->Ovl_PstSw03, pst->Ovl_PstSw04, pst->Ovl_PstSw05,
-                    pst->Ovl_PstSw06, pst->Ovl_PstSw07, pst->Ovl_PstSw08, pst->Ovl_PstSw09};
     Ctn_Sw* sw = m->Ctn_Sw1;
-    SelOvl_SwSw = {sw->Ovl_SwSw01, sw->Ovl_SwSw02, sw->Ovl_SwSw03, sw->Ovl_SwSw04, sw->Ovl_SwSw05,
-                   sw->Ovl_SwSw06, sw->Ovl_SwSw07, sw->Ovl_SwSw08, sw->Ovl_SwSw09};
-    SelTxf_SwSw = {sw->Txf_SwSw01, sw->Txf_SwSw02, sw->Txf_SwSw03, sw->Txf_SwSw04, sw->Txf_SwSw05,
-                   sw->Txf_SwSw06, sw->Txf_SwSw07, sw->Txf_SwSw08, sw->Txf_SwSw09};
-    SelLbl_SwProp = {sw->Lbl_SwProp1, sw->Lbl_SwProp2, sw->Lbl_SwProp3,
-                     sw->Lbl_SwProp4, sw->Lbl_SwProp5, sw->Lbl_SwProp6};
-    SelLbl_SwDisp = {sw->Lbl_SwDisp1, sw->Lbl_SwDisp2};
-    SelLbl_SwMidi = {sw->Lbl_SwMidi1, sw->Lbl_SwMidi2, sw->Lbl_SwMidi3, sw->Lbl_SwMidi4, sw->Lbl_SwMidi5};
-    SelDcb_SwProp = {sw->Dcb_SwProp1, sw->Dcb_SwProp2, sw->Dcb_SwProp3,
-                     sw->Dcb_SwProp4, sw->Dcb_SwProp5, sw->Dcb_SwProp6};
-    SelDcb_SwDisp = {sw->Dcb_SwDisp1, sw->Dcb_SwDisp2};
-    SelDcb_SwMidi = {sw->Dcb_SwMidi1, sw->Dcb_SwMidi2, sw->Dcb_SwMidi3, sw->Dcb_SwMidi4, sw->Dcb_SwMidi5};
     Ctn_Glb* glb = m->Ctn_Glb1;
-    SelLbl_GlbAll = {glb->Lbl_GlbMidi1, glb->Lbl_GlbMidi2, glb->Lbl_GlbMidi3, glb->Lbl_GlbMidi4, glb->Lbl_GlbDev1,
-                     glb->Lbl_GlbDev2, glb->Lbl_GlbDev3, glb->Lbl_GlbDev4, glb->Lbl_GlbOth};
-    SelLbl_GlbMidi = {glb->Lbl_GlbMidi1, glb->Lbl_GlbMidi2, glb->Lbl_GlbMidi3, glb->Lbl_GlbMidi4};
-    SelDcb_GlbAll = {glb->Dcb_GlbMidi1, glb->Dcb_GlbMidi2, glb->Dcb_GlbMidi3, glb->Dcb_GlbMidi4, glb->Dcb_GlbDev1,
-                     glb->Dcb_GlbDev2, glb->Dcb_GlbDev3, glb->Dcb_GlbDev4, glb->Dcb_GlbOth};
-    SelDcb_GlbMidi = {glb->Dcb_GlbMidi1, glb->Dcb_GlbMidi2, glb->Dcb_GlbMidi3, glb->Dcb_GlbMidi4};
     Ctn_Open* open = m->Ctn_Open1;
-    SelWheel = {open->Oval1, open->Oval2, open->Oval3, open->Oval4, open->Oval5, open->Oval6,
-                open->Oval7, open->Oval8, open->Oval9, open->Oval10, open->Oval11, open->Oval12};
     Ctn_Ss* ss = m->Ctn_Ss1;
+    SelBtn_Mn = {m->Btn_MainTrn, m->Btn_MainPst, m->Btn_MainSs, m->Btn_MainSw, m->Btn_MainGlb};
+    trn->FillControlArrays();
+    pst->FillControlArrays();
+    sw->FillControlArrays();
+    glb->FillControlArrays();
+    open->FillControlArrays();
     SelLbx_PssList = {pst->Lbx_PstPst, ss->Lbx_SsSng, ss->Lbx_SsPstInSng, ss->Lbx_SsAvPst,
                       ss->Lbx_SsSet, ss->Lbx_SsSngInSet, ss->Lbx_SsAvSng};
-    SelLbl_GlbDev = {glb->Lbl_GlbDev1, glb->Lbl_GlbDev2, glb->Lbl_GlbDev3, glb->Lbl_GlbDev4};
-    SelDcb_GlbDev = {glb->Dcb_GlbDev1, glb->Dcb_GlbDev2, glb->Dcb_GlbDev3, glb->Dcb_GlbDev4};
 
     // 2. The opening screen, no page button lit.
     ActMainBtn(5);

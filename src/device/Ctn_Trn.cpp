@@ -1,6 +1,6 @@
 #include "device/Ctn_Trn.h"
 
-#include "framework/ControlArrays.h"
+#include "pages/ControlArrays.h"
 #include "pages/CallLog.h"
 #include "pages/PageTools.h"
 
@@ -248,4 +248,11 @@ void Ctn_Trn::Dcb_Dump3_SelectionChanged()
     const int to = Dcb_Dump3->SelectedRowIndex();
     if (to < Dcb_Dump2->SelectedRowIndex())
         Dcb_Dump2->SetSelectedRowIndex(to);
+}
+
+void Ctn_Trn::FillControlArrays()
+{
+    using namespace Module1;
+    SelBtn_Tr = {Btn_TransOpenF, Btn_TransUpdate, Btn_TransNew, Btn_TransOpen,
+                 Btn_TransLoad, Btn_TransSave, Btn_TransDump};
 }

@@ -22,6 +22,8 @@
 class Ctn_Trn : public QWidget {
     Q_OBJECT
 public:
+    // Puts this page's controls into its control arrays.
+    void FillControlArrays();
     explicit Ctn_Trn(QWidget* parent = nullptr);
 
     // ---- properties ---------------------------------------------------------

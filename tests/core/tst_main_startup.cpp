@@ -7,7 +7,7 @@
 #include "core/Main.h"
 #include "device/Ctn_Trn.h"
 #include "dialogs/WindowSecret.h"
-#include "framework/ControlArrays.h"
+#include "pages/ControlArrays.h"
 #include "model/Module1.h"
 #include "pages/CallLog.h"
 #include "pages/global/Ctn_Glb.h"

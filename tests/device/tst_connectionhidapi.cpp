@@ -6,7 +6,7 @@
 #include "device/Ctn_Trn.h"
 #include "device/link/HidapiLink.h"
 #include "device/link/UnitLink.h"
-#include "framework/ControlArrays.h"
+#include "pages/ControlArrays.h"
 #include "model/Module1.h"
 
 using RunModes = fw::Timer::RunModes;

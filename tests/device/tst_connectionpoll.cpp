@@ -6,7 +6,7 @@
 
 #include "TransferFixture.h"
 #include "device/link/UnitProtocol.h"
-#include "framework/ControlArrays.h"
+#include "pages/ControlArrays.h"
 
 using RunModes = fw::Timer::RunModes;
 using Bytes = std::vector<uint8_t>;

@@ -11,7 +11,7 @@
 
 #include "TransferFixture.h"
 #include "device/link/UnitProtocol.h"
-#include "framework/ControlArrays.h"
+#include "pages/ControlArrays.h"
 
 using RunModes = fw::Timer::RunModes;
 

@@ -5,7 +5,7 @@
 #include <QAbstractItemView>
 
 #include "TransferFixture.h"
-#include "framework/ControlArrays.h"
+#include "pages/ControlArrays.h"
 
 using RunModes = fw::Timer::RunModes;
 

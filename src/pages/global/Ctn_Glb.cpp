@@ -1,6 +1,6 @@
 #include "pages/global/Ctn_Glb.h"
 
-#include "framework/ControlArrays.h"
+#include "pages/ControlArrays.h"
 #include "model/Module1.h"
 #include "pages/CallLog.h"
 #include "pages/PageTools.h"
@@ -107,4 +107,17 @@ void Ctn_Glb::Dcb_GlbOth_SelectionChanged()
         Lbx_GlbOth->SetCellTextAt(0, 1, Dcb_GlbOth->SelectedRowText());
         DataGlb[40] = static_cast<uint8_t>(row);
     }
+}
+
+void Ctn_Glb::FillControlArrays()
+{
+    using namespace Module1;
+    SelLbl_GlbAll = {Lbl_GlbMidi1, Lbl_GlbMidi2, Lbl_GlbMidi3, Lbl_GlbMidi4, Lbl_GlbDev1,
+                     Lbl_GlbDev2, Lbl_GlbDev3, Lbl_GlbDev4, Lbl_GlbOth};
+    SelLbl_GlbMidi = {Lbl_GlbMidi1, Lbl_GlbMidi2, Lbl_GlbMidi3, Lbl_GlbMidi4};
+    SelDcb_GlbAll = {Dcb_GlbMidi1, Dcb_GlbMidi2, Dcb_GlbMidi3, Dcb_GlbMidi4, Dcb_GlbDev1,
+                     Dcb_GlbDev2, Dcb_GlbDev3, Dcb_GlbDev4, Dcb_GlbOth};
+    SelDcb_GlbMidi = {Dcb_GlbMidi1, Dcb_GlbMidi2, Dcb_GlbMidi3, Dcb_GlbMidi4};
+    SelLbl_GlbDev = {Lbl_GlbDev1, Lbl_GlbDev2, Lbl_GlbDev3, Lbl_GlbDev4};
+    SelDcb_GlbDev = {Dcb_GlbDev1, Dcb_GlbDev2, Dcb_GlbDev3, Dcb_GlbDev4};
 }

@@ -11,6 +11,8 @@
 class Ctn_Glb : public QWidget {
     Q_OBJECT
 public:
+    // Puts this page's controls into its control arrays.
+    void FillControlArrays();
     explicit Ctn_Glb(QWidget* parent = nullptr);
 
     fw::ListBox* Lbx_GlbMidi;

@@ -1,6 +1,6 @@
 #include "pages/preset/Ctn_Pst.h"
 
-#include "framework/ControlArrays.h"
+#include "pages/ControlArrays.h"
 #include "model/Module1.h"
 #include "pages/CallLog.h"
 #include "pages/PageTools.h"
@@ -159,4 +159,27 @@ void Ctn_Pst::FillMidiDcb()
 void Ctn_Pst::Tmr_CopyPst_Action()
 {
     // The copy comes with the copy dialog.
+}
+
+void Ctn_Pst::FillControlArrays()
+{
+    using namespace Module1;
+    SelDcb_PstAll = {Dcb_PstBpm, Dcb_PstXpdl1, Dcb_PstXpdl2, Dcb_PstXpdl3, Dcb_PstXpdl4,
+                     Dcb_PstXpdl5, Dcb_PstXpdl6, Dcb_PstXpdl7, Dcb_PstXpdl8, Dcb_PstXpdl9,
+                     Dcb_PstXpdl10, Dcb_PstXpdl11, Dcb_PstXpdl12, Dcb_PstMidi1,
+                     Dcb_PstMidi2, Dcb_PstMidi3, Dcb_PstMidi4};
+    SelDcb_PstXpdl1 = {Dcb_PstXpdl1, Dcb_PstXpdl2, Dcb_PstXpdl3,
+                       Dcb_PstXpdl4, Dcb_PstXpdl5, Dcb_PstXpdl6};
+    SelDcb_PstXpdl2 = {Dcb_PstXpdl7, Dcb_PstXpdl8, Dcb_PstXpdl9,
+                       Dcb_PstXpdl10, Dcb_PstXpdl11, Dcb_PstXpdl12};
+    SelDcb_PstMidi = {Dcb_PstMidi1, Dcb_PstMidi2, Dcb_PstMidi3, Dcb_PstMidi4};
+    SelLbl_PstXpdl1 = {Lbl_PstXpdl1, Lbl_PstXpdl2, Lbl_PstXpdl3,
+                       Lbl_PstXpdl4, Lbl_PstXpdl5, Lbl_PstXpdl6};
+    SelLbl_PstXpdl2 = {Lbl_PstXpdl7, Lbl_PstXpdl8, Lbl_PstXpdl9,
+                       Lbl_PstXpdl10, Lbl_PstXpdl11, Lbl_PstXpdl12};
+    SelLbl_PstMidi = {Lbl_PstMidi1, Lbl_PstMidi2, Lbl_PstMidi3, Lbl_PstMidi4};
+    SelLbl_PstSw = {Lbl_PstSw01, Lbl_PstSw02, Lbl_PstSw03, Lbl_PstSw04, Lbl_PstSw05,
+                    Lbl_PstSw06, Lbl_PstSw07, Lbl_PstSw08, Lbl_PstSw09};
+    SelOvl_PstSw = {Ovl_PstSw01, Ovl_PstSw02, Ovl_PstSw03, Ovl_PstSw04, Ovl_PstSw05,
+                    Ovl_PstSw06, Ovl_PstSw07, Ovl_PstSw08, Ovl_PstSw09};
 }

@@ -12,6 +12,8 @@
 class Ctn_Pst : public QWidget {
     Q_OBJECT
 public:
+    // Puts this page's controls into its control arrays.
+    void FillControlArrays();
     explicit Ctn_Pst(QWidget* parent = nullptr);
 
     // Preset list, title and tempo.

@@ -1,6 +1,6 @@
 #include "pages/switch/Ctn_Sw.h"
 
-#include "framework/ControlArrays.h"
+#include "pages/ControlArrays.h"
 #include "model/Module1.h"
 #include "pages/CallLog.h"
 #include "pages/PageTools.h"
@@ -133,4 +133,21 @@ void Ctn_Sw::FillMidiDcb()
 void Ctn_Sw::Tmr_CopySw_Action()
 {
     // The copy comes with the copy dialog.
+}
+
+void Ctn_Sw::FillControlArrays()
+{
+    using namespace Module1;
+    SelOvl_SwSw = {Ovl_SwSw01, Ovl_SwSw02, Ovl_SwSw03, Ovl_SwSw04, Ovl_SwSw05,
+                   Ovl_SwSw06, Ovl_SwSw07, Ovl_SwSw08, Ovl_SwSw09};
+    SelTxf_SwSw = {Txf_SwSw01, Txf_SwSw02, Txf_SwSw03, Txf_SwSw04, Txf_SwSw05,
+                   Txf_SwSw06, Txf_SwSw07, Txf_SwSw08, Txf_SwSw09};
+    SelLbl_SwProp = {Lbl_SwProp1, Lbl_SwProp2, Lbl_SwProp3,
+                     Lbl_SwProp4, Lbl_SwProp5, Lbl_SwProp6};
+    SelLbl_SwDisp = {Lbl_SwDisp1, Lbl_SwDisp2};
+    SelLbl_SwMidi = {Lbl_SwMidi1, Lbl_SwMidi2, Lbl_SwMidi3, Lbl_SwMidi4, Lbl_SwMidi5};
+    SelDcb_SwProp = {Dcb_SwProp1, Dcb_SwProp2, Dcb_SwProp3,
+                     Dcb_SwProp4, Dcb_SwProp5, Dcb_SwProp6};
+    SelDcb_SwDisp = {Dcb_SwDisp1, Dcb_SwDisp2};
+    SelDcb_SwMidi = {Dcb_SwMidi1, Dcb_SwMidi2, Dcb_SwMidi3, Dcb_SwMidi4, Dcb_SwMidi5};
 }

@@ -12,6 +12,8 @@
 class Ctn_Sw : public QWidget {
     Q_OBJECT
 public:
+    // Puts this page's controls into its control arrays.
+    void FillControlArrays();
     explicit Ctn_Sw(QWidget* parent = nullptr);
 
     fw::Oval* Ovl_SwSw01;

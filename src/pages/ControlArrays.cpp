@@ -1,4 +1,4 @@
-#include "framework/ControlArrays.h"
+#include "pages/ControlArrays.h"
 
 namespace Module1 {
 

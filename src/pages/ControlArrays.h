@@ -1,6 +1,6 @@
 #pragma once
 // The control arrays through which code addresses like controls by index.
-// Each starts empty and is filled once by the main window's open event.
+// Each starts empty; every page fills its own when the main window opens.
 #include <vector>
 
 namespace fw {
