@@ -251,7 +251,7 @@ void Place(QWidget* w, int left, int top, int width, int height)
     w->setGeometry(left - origin.x(), top - origin.y(), width, height);
 }
 
-void SetFont(QWidget* w, const QString& family, int points, bool bold)
+void SetFont(QWidget* w, const QString& family, int points, bool bold, bool italic)
 {
     if (!w)
         return;
@@ -263,6 +263,7 @@ void SetFont(QWidget* w, const QString& family, int points, bool bold)
     if (points > 0)
         f.setPixelSize(points);
     f.setBold(bold);
+    f.setItalic(italic);
     w->setFont(f);
 }
 

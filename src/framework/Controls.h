@@ -198,7 +198,7 @@ public:
 // (a Shape) is placed relative to that frame, so place the frame first.
 void Place(QWidget* w, int left, int top, int width, int height);
 // The designs' fonts: family ("System" means the platform's default), size in
-// points (0 for the default size; a design point is one pixel), bold.
-void SetFont(QWidget* w, const QString& family, int points, bool bold = false);
+// points (0 for the default size; a design point is one pixel), bold, italic.
+void SetFont(QWidget* w, const QString& family, int points, bool bold = false, bool italic = false);
 
 }  // namespace fw

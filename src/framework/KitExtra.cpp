@@ -9,12 +9,7 @@ namespace {
 // Font, caption colour and place of a button with a caption.
 void ApplyButtonLook(QAbstractButton* w, const Look& l)
 {
-    SetFont(w, QString::fromLatin1(l.font), l.size, l.bold);
-    if (l.italic) {
-        QFont f = w->font();
-        f.setItalic(true);
-        w->setFont(f);
-    }
+    SetFont(w, QString::fromLatin1(l.font), l.size, l.bold, l.italic);
     QPalette pal = w->palette();
     pal.setColor(QPalette::WindowText, Rgb(l.text));
     pal.setColor(QPalette::ButtonText, Rgb(l.text));
