@@ -255,6 +255,7 @@ void Ctn_Pst::ConnectHandlers()
     connect(Lbx_PstMidi, &fw::ListBox::Change, this, &Ctn_Pst::Lbx_PstMidi_Change);
     Lbx_PstMidi_Open();
     connect(Dcb_PstMidi1, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstMidi1_SelectionChanged);
+    connect(Dcb_PstMidi1, &QComboBox::activated, this, &Ctn_Pst::TypeChosenAgain);
     connect(Dcb_PstMidi2, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstMidi2_SelectionChanged);
     connect(Dcb_PstMidi3, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstMidi3_SelectionChanged);
     connect(Dcb_PstMidi4, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstMidi4_SelectionChanged);

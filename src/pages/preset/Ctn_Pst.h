@@ -21,6 +21,7 @@
 #include "framework/ListBox.h"
 #include "framework/PopupMenu.h"
 #include "framework/Timer.h"
+#include "pages/midi/MidiSlot.h"
 
 class Ctn_Pst : public QWidget {
     Q_OBJECT
@@ -214,6 +215,15 @@ private:
     void FillXpdl(const int64_t* cells, int pedal);
     void XpdlSelect(int pedal);
     void XpdlValue(int pedal, int k);
+    // The fills that follow the shown record, after a refresh or a selection.
+    void FillShownRecord();
+    // Slot k of the work copy, and its list row redrawn from it.
+    midi::PresetSlot ShownSlot(int64_t k) const;
+    void WriteSlotRow(int64_t k);
+    // A choice in MIDI popup column + 1: work copy, record, redraw.
+    void MidiChosen(int column);
+    // A user's pick of the type already shown still clears the slot.
+    void TypeChosenAgain(int row);
     // Whether a list or popup handler may act: a row within the control's
     // rows is selected and the page is not busy.
     bool MayAct(int selected, int rows) const;

@@ -35,10 +35,10 @@ void Ctn_Pst::DisplayInitial(int64_t a)
     for (fw::PopupMenu* d : SelDcb_PstAll)
         d->RemoveAllRows();
 
-    for (int n = 1; n <= 16; ++n)
-        Lbx_PstMidi->AddRow(" MIDI." + pages::Digits(n, 2));
-    for (const char* type : {"None", "PC", "CC", "Note On", "Note Off", "SysRT", "SysEx", "Delay"})
-        Dcb_PstMidi1->AddRow(QString::fromLatin1(type));
+    for (int k = 0; k < 16; ++k)
+        Lbx_PstMidi->AddRow(midi::RowTitle(midi::Form::Preset, k));
+    for (const QString& type : midi::Rows(midi::List::Type, midi::Form::Preset))
+        Dcb_PstMidi1->AddRow(type);
     for (int r = 0; r < pst::GlobalPreset; ++r)
         Lbx_PstPst->AddRow(" P." + pages::Digits(r + 1, 3));
     Lbx_PstPst->AddRow(QStringLiteral(" P.GLB"));
@@ -49,6 +49,11 @@ void Ctn_Pst::DisplayInitial(int64_t a)
     }
 
     FillPstLbx(a);
+    FillShownRecord();
+}
+
+void Ctn_Pst::FillShownRecord()
+{
     FillBpmVol();
     FillXpdl1();
     FillXpdl2();
@@ -103,12 +108,7 @@ void Ctn_Pst::Lbx_PstPst_Change()
     Txf_PstPstTtl->SetText(pages::TitleAt(TtlPst, RowPst));
     if (!Cbx_PstChk->isChecked())
         NrPgOnPst = 0;
-    FillBpmVol();
-    FillXpdl1();
-    FillXpdl2();
-    FillMidiLbx();
-    FillMidiDcb();
-    FillComb();
+    FillShownRecord();
 }
 
 std::optional<QColor> Ctn_Pst::Lbx_PstPst_CellBackgroundPaint(int row, int)
