@@ -16,19 +16,12 @@
 
 namespace {
 
-struct Stats {
-    double best = 0, median = 0, worst = 0;
-};
-
-Stats Summarize(std::vector<double> ms)
+// Best, median and worst of the runs, in milliseconds.
+void Report(const char* what, std::vector<double> ms)
 {
     std::sort(ms.begin(), ms.end());
-    return {ms.front(), ms[ms.size() / 2], ms.back()};
-}
-
-void Print(const char* what, const Stats& s)
-{
-    std::printf("%-24s best %8.3f ms  median %8.3f ms  worst %8.3f ms\n", what, s.best, s.median, s.worst);
+    std::printf("%-24s best %8.3f ms  median %8.3f ms  worst %8.3f ms\n", what, ms.front(), ms[ms.size() / 2],
+                ms.back());
 }
 
 }  // namespace
@@ -85,7 +78,7 @@ int main(int argc, char** argv)
         }
         QApplication::processEvents();
     }
-    Print("Main.DisplayLoad", Summarize(load));
-    Print("Lbx_PstPst_Change", Summarize(change));
+    Report("Main.DisplayLoad", load);
+    Report("Lbx_PstPst_Change", change);
     return 0;
 }
