@@ -1,6 +1,7 @@
 #include "pages/preset/Ctn_Pst.h"
 
 #include "framework/Kit.h"
+#include "framework/KitExtra.h"
 #include "pages/ControlArrays.h"
 
 namespace {
@@ -185,9 +186,7 @@ void Ctn_Pst::CreateControls1()
     Lbl_PstBg6 = FrameCaption(this, "IA COMBINATION", 320, 11);
     Lbl_PstBg4 = FrameCaption(this, "MIDI", 320, 255);
     Lbx_PstPst = fw::MakeList(this, At(10, 35, 258, 306, DataFont, 14), 2, {70});
-    Cbx_PstChk = new QCheckBox(this);
-    fw::Place(Cbx_PstChk, 605, 14, 20, 15);
-    Cbx_PstChk->setChecked(false);
+    Cbx_PstChk = fw::MakeCheckBox(this, At(605, 14, 20, 15));
     Cbx_PstChk->setFocusPolicy(Qt::StrongFocus);
     Lbl_SwIaOnly = Caption(this, "Keep the page being edited", 630, 12, 179, Qt::AlignLeft, 14);
     Lbl_SwIaOnly1 = Caption(this, "IA Switch Only (Latched and Link/Pst)", 900, 12, 242, Qt::AlignRight, 14);
@@ -225,22 +224,22 @@ void Ctn_Pst::ConnectHandlers()
 {
     using fw::PopupMenu;
     using fw::Shape;
-    connect(Ovl_PstSw01, &Shape::Entered, this, &Ctn_Pst::Ovl_PstSw01_MouseEnter);
-    connect(Ovl_PstSw01, &Shape::Pressed, this, &Ctn_Pst::Ovl_PstSw01_MouseDown);
-    connect(Ovl_PstSw05, &Shape::Entered, this, &Ctn_Pst::Ovl_PstSw05_MouseEnter);
-    connect(Ovl_PstSw05, &Shape::Pressed, this, &Ctn_Pst::Ovl_PstSw05_MouseDown);
-    connect(Ovl_PstSw04, &Shape::Entered, this, &Ctn_Pst::Ovl_PstSw04_MouseEnter);
-    connect(Ovl_PstSw04, &Shape::Pressed, this, &Ctn_Pst::Ovl_PstSw04_MouseDown);
-    connect(Ovl_PstSw03, &Shape::Entered, this, &Ctn_Pst::Ovl_PstSw03_MouseEnter);
-    connect(Ovl_PstSw03, &Shape::Pressed, this, &Ctn_Pst::Ovl_PstSw03_MouseDown);
-    connect(Ovl_PstSw02, &Shape::Entered, this, &Ctn_Pst::Ovl_PstSw02_MouseEnter);
-    connect(Ovl_PstSw02, &Shape::Pressed, this, &Ctn_Pst::Ovl_PstSw02_MouseDown);
+    connect(Ovl_PstSw01, &Shape::MouseEnter, this, &Ctn_Pst::Ovl_PstSw01_MouseEnter);
+    Ovl_PstSw01->MouseDown = [this](int, int) { return Ovl_PstSw01_MouseDown(); };
+    connect(Ovl_PstSw05, &Shape::MouseEnter, this, &Ctn_Pst::Ovl_PstSw05_MouseEnter);
+    Ovl_PstSw05->MouseDown = [this](int, int) { return Ovl_PstSw05_MouseDown(); };
+    connect(Ovl_PstSw04, &Shape::MouseEnter, this, &Ctn_Pst::Ovl_PstSw04_MouseEnter);
+    Ovl_PstSw04->MouseDown = [this](int, int) { return Ovl_PstSw04_MouseDown(); };
+    connect(Ovl_PstSw03, &Shape::MouseEnter, this, &Ctn_Pst::Ovl_PstSw03_MouseEnter);
+    Ovl_PstSw03->MouseDown = [this](int, int) { return Ovl_PstSw03_MouseDown(); };
+    connect(Ovl_PstSw02, &Shape::MouseEnter, this, &Ctn_Pst::Ovl_PstSw02_MouseEnter);
+    Ovl_PstSw02->MouseDown = [this](int, int) { return Ovl_PstSw02_MouseDown(); };
     connect(Btn_PstPgDw, &fw::PushButton::Action, this, &Ctn_Pst::Btn_PstPgDw_Action);
     connect(Btn_PstPgUp, &fw::PushButton::Action, this, &Ctn_Pst::Btn_PstPgUp_Action);
-    connect(Ovl_PstSw08, &Shape::Entered, this, &Ctn_Pst::Ovl_PstSw08_MouseEnter);
-    connect(Ovl_PstSw08, &Shape::Pressed, this, &Ctn_Pst::Ovl_PstSw08_MouseDown);
-    connect(Ovl_PstSw09, &Shape::Entered, this, &Ctn_Pst::Ovl_PstSw09_MouseEnter);
-    connect(Ovl_PstSw09, &Shape::Pressed, this, &Ctn_Pst::Ovl_PstSw09_MouseDown);
+    connect(Ovl_PstSw08, &Shape::MouseEnter, this, &Ctn_Pst::Ovl_PstSw08_MouseEnter);
+    Ovl_PstSw08->MouseDown = [this](int, int) { return Ovl_PstSw08_MouseDown(); };
+    connect(Ovl_PstSw09, &Shape::MouseEnter, this, &Ctn_Pst::Ovl_PstSw09_MouseEnter);
+    Ovl_PstSw09->MouseDown = [this](int, int) { return Ovl_PstSw09_MouseDown(); };
     connect(Dcb_PstXpdl1, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl1_SelectionChanged);
     connect(Dcb_PstXpdl2, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl2_SelectionChanged);
     connect(Dcb_PstXpdl3, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl3_SelectionChanged);
@@ -248,6 +247,8 @@ void Ctn_Pst::ConnectHandlers()
     connect(Dcb_PstXpdl5, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl5_SelectionChanged);
     connect(Dcb_PstXpdl6, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl6_SelectionChanged);
     connect(Txf_PstPstTtl, &fw::TextField::KeyUp, this, &Ctn_Pst::Txf_PstPstTtl_KeyUp);
+    // A paste or a drop stores the title too, or the next selection would lose it.
+    connect(Txf_PstPstTtl, &fw::TextField::EditedWithoutKey, this, &Ctn_Pst::StoreShownTitle);
     connect(Dcb_PstBpm, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstBpm_SelectionChanged);
 
     Lbx_PstMidi->CellBackgroundColor = [this](int r, int c) { return Lbx_PstMidi_CellBackgroundPaint(r, c); };
@@ -271,10 +272,10 @@ void Ctn_Pst::ConnectHandlers()
     connect(Dcb_PstXpdl10, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl10_SelectionChanged);
     connect(Dcb_PstXpdl11, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl11_SelectionChanged);
     connect(Dcb_PstXpdl12, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl12_SelectionChanged);
-    connect(Ovl_PstSw06, &Shape::Entered, this, &Ctn_Pst::Ovl_PstSw06_MouseEnter);
-    connect(Ovl_PstSw06, &Shape::Pressed, this, &Ctn_Pst::Ovl_PstSw06_MouseDown);
-    connect(Ovl_PstSw07, &Shape::Entered, this, &Ctn_Pst::Ovl_PstSw07_MouseEnter);
-    connect(Ovl_PstSw07, &Shape::Pressed, this, &Ctn_Pst::Ovl_PstSw07_MouseDown);
+    connect(Ovl_PstSw06, &Shape::MouseEnter, this, &Ctn_Pst::Ovl_PstSw06_MouseEnter);
+    Ovl_PstSw06->MouseDown = [this](int, int) { return Ovl_PstSw06_MouseDown(); };
+    connect(Ovl_PstSw07, &Shape::MouseEnter, this, &Ctn_Pst::Ovl_PstSw07_MouseEnter);
+    Ovl_PstSw07->MouseDown = [this](int, int) { return Ovl_PstSw07_MouseDown(); };
     connect(Tmr_CopyPst, &fw::Timer::Action, this, &Ctn_Pst::Tmr_CopyPst_Action);
 }
 

@@ -11,12 +11,12 @@
 //   Ctn_Pst_Xpdl.cpp      the two expression pedals
 //   Ctn_Pst_Midi.cpp      the MIDI message list and its four popups
 //   PresetRules.*         the widget-free decisions: rows, bits, byte ranges
-#include <QCheckBox>
 #include <QColor>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
 
+#include "framework/CheckBox.h"
 #include "framework/Controls.h"
 #include "framework/ListBox.h"
 #include "framework/PopupMenu.h"
@@ -102,7 +102,7 @@ public:
     fw::Label* Lbl_PstBg6;
     fw::Label* Lbl_PstBg4;
     fw::ListBox* Lbx_PstPst;
-    QCheckBox* Cbx_PstChk;
+    fw::CheckBox* Cbx_PstChk;
     fw::Label* Lbl_SwIaOnly;
     fw::Label* Lbl_SwIaOnly1;
     fw::RoundRect* Rr_PstXpdl1;

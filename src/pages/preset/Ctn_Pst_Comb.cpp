@@ -2,6 +2,7 @@
 // switches the shown preset turns on, and the page buttons.
 #include "pages/preset/Ctn_Pst.h"
 
+#include "framework/MouseCursor.h"
 #include "model/BusyScope.h"
 #include "model/Module1.h"
 #include "pages/CallLog.h"
@@ -36,7 +37,7 @@ void Ctn_Pst::MouseEnterSw(int64_t n)
 {
     if (n < 0 || n > 8 || static_cast<size_t>(n) >= SelOvl_PstSw.size())
         return;
-    SelOvl_PstSw[n]->setCursor(PressCanSw[n] == 1 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    fw::SetMouseCursor(SelOvl_PstSw[n], PressCanSw[n] == 1 ? fw::MouseCursor::Finger : fw::MouseCursor::Standard);
 }
 
 void Ctn_Pst::MouseDownSw(int64_t n)

@@ -1,5 +1,6 @@
 // The preset page's design, refresh and preset selection, and the title and
 // tempo of the shown preset.
+#include <QClipboard>
 #include <QtTest>
 
 #include "PresetFixture.h"
@@ -37,6 +38,7 @@ private slots:
     void titleRule_data();
     void titleRule();
     void titleStoredOnEveryKeyRelease();
+    void titleStoredAfterAPaste();
     void tempoCodesAndRows_data();
     void tempoCodesAndRows();
 };
@@ -324,6 +326,24 @@ void TestPresetPage::titleStoredOnEveryKeyRelease()
     ClickRow(p->Lbx_PstPst, 3);
     ClickRow(p->Lbx_PstPst, 2);
     QCOMPARE(field->Text(), QStringLiteral("Pad"));
+}
+
+void TestPresetPage::titleStoredAfterAPaste()
+{
+    PresetFixture f;
+    Ctn_Pst* p = f.page.get();
+    ClickRow(p->Lbx_PstPst, 9);
+    QApplication::clipboard()->setText(QStringLiteral("Pasted {x}"));
+    p->Txf_PstPstTtl->selectAll();
+    p->Txf_PstPstTtl->paste();  // from the field's own menu: no key at all
+
+    QCOMPARE(TitleBytes(9), QByteArray("Pasted *x*      "));
+    QCOMPARE(f.main.calls, QStringList{"ChangePstTtl(9)"});
+    // Another preset and back: the pasted title was kept.
+    ClickRow(p->Lbx_PstPst, 10);
+    ClickRow(p->Lbx_PstPst, 9);
+    QCOMPARE(p->Txf_PstPstTtl->Text(), QStringLiteral("Pasted *x*"));
+    QCOMPARE(p->Lbx_PstPst->CellTextAt(9, 1), QStringLiteral("Pasted *x*"));
 }
 
 void TestPresetPage::tempoCodesAndRows_data()
