@@ -334,3 +334,15 @@ void Ctn_Sw::FillControlArrays()
     SelDcb_SwDisp = {Dcb_SwDisp1, Dcb_SwDisp2};
     SelDcb_SwMidi = {Dcb_SwMidi1, Dcb_SwMidi2, Dcb_SwMidi3, Dcb_SwMidi4, Dcb_SwMidi5};
 }
+
+QColor Ctn_Sw::RowBackground(const fw::ListBox* list, int row)
+{
+    return fw::Rgb(list->RowSelectedAt(row) ? 0x008000 : 0x000000);
+}
+
+QColor Ctn_Sw::RowText(const fw::ListBox* list, int row, bool used)
+{
+    if (list->RowSelectedAt(row))
+        return fw::Rgb(0x000000);
+    return fw::Rgb(used ? 0xFFFFFF : 0x222222);
+}

@@ -203,6 +203,10 @@ private:
     void ShowPage(int64_t p);
     // A popup's selected row when a handler may act on it, else -1.
     int ActingRow(const fw::PopupMenu* d) const;
+    // Both lists: the selected row green with black text, the others black
+    // with white text, or dark grey while the shown section does not use them.
+    static QColor RowBackground(const fw::ListBox* list, int row);
+    static QColor RowText(const fw::ListBox* list, int row, bool used);
     // Puts t into title field n, remembering it as what the page showed.
     void ShowTitle(int64_t n, const QString& t);
 

@@ -3,13 +3,6 @@
 #include "pages/CallLog.h"
 #include "pages/switch/Ctn_Sw.h"
 
-namespace {
-constexpr unsigned RowFill = 0x008000;
-constexpr unsigned Black = 0x000000;
-constexpr unsigned White = 0xFFFFFF;
-constexpr unsigned Unused = 0x222222;
-}  // namespace
-
 void Ctn_Sw::DisplayMidi(int64_t)
 {
     FillMidiLbx();
@@ -40,14 +33,12 @@ void Ctn_Sw::PartMidiLbx(int64_t) {}
 
 std::optional<QColor> Ctn_Sw::Lbx_SwMidi_CellBackgroundPaint(int row, int) const
 {
-    return fw::Rgb(Lbx_SwMidi->RowSelectedAt(row) ? RowFill : Black);
+    return RowBackground(Lbx_SwMidi, row);
 }
 
 std::optional<QColor> Ctn_Sw::Lbx_SwMidi_CellTextPaint(int row, int) const
 {
-    if (Lbx_SwMidi->RowSelectedAt(row))
-        return fw::Rgb(Black);
-    return fw::Rgb(TypeSw == 0 ? Unused : White);
+    return RowText(Lbx_SwMidi, row, TypeSw != 0);
 }
 
 void Ctn_Sw::Lbx_SwMidi_Open()

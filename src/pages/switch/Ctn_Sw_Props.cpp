@@ -4,8 +4,6 @@
 #include "pages/switch/Ctn_Sw.h"
 
 namespace {
-constexpr unsigned RowFill = 0x008000;
-constexpr unsigned Black = 0x000000;
 constexpr unsigned White = 0xFFFFFF;
 constexpr unsigned Unused = 0x222222;
 }  // namespace
@@ -160,14 +158,12 @@ void Ctn_Sw::FillDispDcb(int64_t row)
 
 std::optional<QColor> Ctn_Sw::Lbx_SwDisp_CellBackgroundPaint(int row, int) const
 {
-    return fw::Rgb(Lbx_SwDisp->RowSelectedAt(row) ? RowFill : Black);
+    return RowBackground(Lbx_SwDisp, row);
 }
 
 std::optional<QColor> Ctn_Sw::Lbx_SwDisp_CellTextPaint(int row, int) const
 {
-    if (Lbx_SwDisp->RowSelectedAt(row))
-        return fw::Rgb(Black);
-    return fw::Rgb(TypeSw == 2 ? White : Unused);
+    return RowText(Lbx_SwDisp, row, TypeSw == 2);
 }
 
 void Ctn_Sw::Lbx_SwDisp_Open()
