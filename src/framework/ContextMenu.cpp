@@ -1,4 +1,5 @@
 #include "framework/ContextMenu.h"
+#include "framework/Seam.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -15,19 +16,17 @@ public:
     QAction* Exec(QMenu& menu, const QPoint& globalPos) override { return menu.exec(globalPos); }
 };
 
-MenuPopup* g_installed = nullptr;
-
 }  // namespace
 
 MenuPopup& MenuPopup::Current()
 {
     static WidgetMenuPopup production;
-    return g_installed ? *g_installed : production;
+    return Seam<MenuPopup>::CurrentOr(production);
 }
 
 void MenuPopup::Install(MenuPopup* p)
 {
-    g_installed = p;
+    Seam<MenuPopup>::Install(p);
 }
 
 void RunContextualMenu(QWidget* control, QContextMenuEvent* e, const ConstructContextualMenuHook& construct,
