@@ -1,0 +1,51 @@
+#pragma once
+// What the song and setlist page shows for the stored bytes, and how its
+// drags move them: plain functions, no widgets, so the page's handlers only
+// fill controls and write the bytes these decide.
+//
+// Stored numbers come from data files and the unit and may hold anything:
+// every lookup here turns a number that names no row into -1 (no selection)
+// or a placeholder text, never an index outside a table.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace songs {
+
+inline constexpr int SongCount = 870;
+inline constexpr int PresetCount = 870;  // the global preset (870) has no row
+inline constexpr int SetlistCount = 64;
+inline constexpr int SongSlots = 56;     // per setlist
+inline constexpr int PresetSlots = 6;    // per song record
+inline constexpr int TempoCodeFirst = 39;  // "Global"
+inline constexpr int TempoCodeLast = 211;  // "None"
+
+// The presets-per-song count byte, limited to the slots a song record holds.
+int SlotsInUse(uint8_t countByte);
+
+// A slot's number, high byte first.
+inline int64_t SlotNumber(uint8_t high, uint8_t low) { return int64_t(high) * 256 + low; }
+
+// The row naming a stored number, or -1 when it names none.
+int PresetRow(int64_t p);
+int SongRow(int64_t s);
+int SetlistRow(int64_t t);
+// The tempo popup's row for a tempo code, -1 outside 39..211.
+int TempoRow(int64_t code);
+
+// The rows of the four number-and-title lists.
+QStringList SongListRow(int s, const QString& title);     // " S.001" | title
+QStringList PresetListRow(int p, const QString& title);   // " P.001" | title
+QStringList SetlistListRow(int t, const QString& title);  // " S.01"  | title
+
+// Column 0 of the slot lists: " P.1" (no leading zeros); " S.001" or " S.01".
+QString PresetSlotLabel(int slot);
+QString SongSlotLabel(int slot, int digits);
+
+// Column 1 of the slot lists: " = (P.005)  Title", " = (S.012)  Title".
+// A number that names no preset or song shows the placeholder " = (P.---)"
+// or " = (S.---)" and no title.
+QString PresetSlotText(int64_t p, const QString& title);
+QString SongSlotText(int64_t s, const QString& title);
+
+}  // namespace songs
