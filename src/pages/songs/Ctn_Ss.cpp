@@ -165,6 +165,12 @@ Ctn_Ss::Ctn_Ss(QWidget* parent) : QWidget(parent)
     connect(Tmr_CopySng, &fw::Timer::Action, this, &Ctn_Ss::Tmr_CopySng_Action);
     connect(Tmr_CopySet, &fw::Timer::Action, this, &Ctn_Ss::Tmr_CopySet_Action);
 
+    // The song list does not select its landing row: the redisplay does.
+    WireDrag(m_dragSng, Lbx_SsSng, &DragSngIng, &DragSngRow, &DropSngRow, false);
+    WireDrag(m_dragPis, Lbx_SsPstInSng, &DragPisIng, &DragPisRow, &DropPisRow, true);
+    WireDrag(m_dragSet, Lbx_SsSet, &DragSetIng, &DragSetRow, &DropSetRow, true);
+    WireDrag(m_dragSis, Lbx_SsSngInSet, &DragSisIng, &DragSisRow, &DropSisRow, true);
+
     Lbx_SsSng_Open();
     Lbx_SsPstInSng_Open();
     Lbx_SsSet_Open();

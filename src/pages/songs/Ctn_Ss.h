@@ -10,14 +10,17 @@
 //   Ctn_Ss_Display.cpp    the display methods and the preset titles shown here
 //   Ctn_Ss_Songs.cpp      song editing: song, slot, tempo, preset assignment, title
 //   Ctn_Ss_Setlists.cpp   setlist editing: setlist, slot, song assignment, title
+//   Ctn_Ss_Drag.cpp       drag reordering of the four editable lists
 //   SongRows.cpp          what the stored bytes show (widget-free)
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 
 #include "framework/Controls.h"
 #include "framework/ListBox.h"
 #include "framework/PopupMenu.h"
 #include "framework/Timer.h"
+#include "model/BusyScope.h"
 
 class Ctn_Ss : public QWidget {
     Q_OBJECT
@@ -99,6 +102,13 @@ public:
     void Tmr_CopySng_Action();
     void Tmr_CopySet_Action();
 
+    // Drag reordering. The four lists share one way of starting, leaving,
+    // re-entering, landing and ending a drag; each drop moves its own bytes.
+    void Lbx_SsSng_DropObjectOnRow();
+    void Lbx_SsPstInSng_DropObjectOnRow();
+    void Lbx_SsSet_DropObjectOnRow();
+    void Lbx_SsSngInSet_DropObjectOnRow();
+
     // ---- methods ----------------------------------------------------------------------
     void DisplayInitial();
     void DisplayPis(int64_t i);
@@ -115,6 +125,33 @@ public:
     static int PstPerSong();
 
 private:
+    // One editable list's drag: its list, its flag, source and target rows,
+    // and whether this drag has started and landed (a drop needs both).
+    struct Drag {
+        fw::ListBox* list = nullptr;
+        int64_t* flag = nullptr;
+        int64_t* source = nullptr;
+        int64_t* target = nullptr;
+        bool selectsLanding = true;
+        bool started = false;
+        bool landed = false;
+    };
+    Drag m_dragSng, m_dragPis, m_dragSet, m_dragSis;
+    // Holds SsDisplaying at 1 from a row's pick-up until the drag leaves the
+    // list or ends.
+    std::optional<Module1::BusyScope> m_dragBusy;
+    void WireDrag(Drag& d, fw::ListBox* list, int64_t* flag, int64_t* source, int64_t* target, bool selectsLanding);
+    bool DragRow(Drag& d, int row);
+    bool DragEnter(Drag& d);
+    void DragExit(Drag& d);
+    bool DragReorderRows(Drag& d, int newPosition);
+    // The end of every drag, whatever became of it: flag and busy flag 0,
+    // the list repainted.
+    void DragFinished(Drag& d);
+    // The source and landing rows of a drop, when this drag set both within
+    // the list's `rows` rows; nothing to move otherwise (a drop on itself too).
+    std::optional<std::pair<int, int>> DropRows(Drag& d, int rows);
+
     // The cell painting of the six lists: the selected row green with black
     // text, other rows black (grey while `dragFlag`, if any, is set) with white.
     void PaintRows(fw::ListBox* list, const int64_t* dragFlag);

@@ -1,6 +1,8 @@
 #include "pages/songs/SongRows.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include "pages/PageTools.h"
 
@@ -66,6 +68,24 @@ QString SongSlotText(int64_t s, const QString& title)
     if (SongRow(s) < 0)
         return QStringLiteral(" = (S.---)");
     return " = (S." + pages::Digits(s + 1, 3) + ")  " + title;
+}
+
+bool MoveEntry(uint8_t* first, int stride, int width, int count, int64_t from, int64_t to)
+{
+    if (from < 0 || from >= count || to < 0 || to >= count || from == to || width > stride)
+        return false;
+    auto at = [&](int64_t i) { return first + i * stride; };
+    std::vector<uint8_t> moved(at(from), at(from) + width);
+    // Each entry is copied on before it is overwritten.
+    if (from < to) {
+        for (int64_t r = from + 1; r <= to; ++r)
+            std::memcpy(at(r - 1), at(r), width);
+    } else {
+        for (int64_t r = from - 1; r >= to; --r)
+            std::memcpy(at(r + 1), at(r), width);
+    }
+    std::memcpy(at(to), moved.data(), width);
+    return true;
 }
 
 }  // namespace songs

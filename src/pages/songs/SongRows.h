@@ -48,4 +48,11 @@ QString SongSlotLabel(int slot, int digits);
 QString PresetSlotText(int64_t p, const QString& title);
 QString SongSlotText(int64_t s, const QString& title);
 
+// A drag's move: entry `from` taken out and put back at index `to`, the
+// entries between moving one place towards `from`. Entries are `width` bytes,
+// `stride` bytes apart (a record's row, or a slot within a record), `count`
+// of them. Nothing moves, and the result is false, unless both rows lie in
+// 0..count-1 and differ.
+bool MoveEntry(uint8_t* first, int stride, int width, int count, int64_t from, int64_t to);
+
 }  // namespace songs
