@@ -157,11 +157,14 @@ Ctn_Ss::Ctn_Ss(QWidget* parent) : QWidget(parent)
     connect(Lbx_SsPstInSng, &fw::ListBox::Change, this, &Ctn_Ss::Lbx_SsPstInSng_Change);
     connect(Lbx_SsAvPst, &fw::ListBox::DoublePressed, this, &Ctn_Ss::Lbx_SsAvPst_DoubleClick);
     connect(Dcb_SngBpm, &fw::PopupMenu::SelectionChanged, this, &Ctn_Ss::Dcb_SngBpm_SelectionChanged);
+    // A title edit without a key (a paste from the menu, a drop) is stored alike.
     connect(Txf_SsSngTtl, &fw::TextField::KeyUp, this, &Ctn_Ss::Txf_SsSngTtl_KeyUp);
+    connect(Txf_SsSngTtl, &fw::TextField::EditedWithoutKey, this, &Ctn_Ss::Txf_SsSngTtl_KeyUp);
     connect(Lbx_SsSet, &fw::ListBox::Change, this, &Ctn_Ss::Lbx_SsSet_Change);
     connect(Lbx_SsSngInSet, &fw::ListBox::Change, this, &Ctn_Ss::Lbx_SsSngInSet_Change);
     connect(Lbx_SsAvSng, &fw::ListBox::DoublePressed, this, &Ctn_Ss::Lbx_SsAvSng_DoubleClick);
     connect(Txf_SsSetTtl, &fw::TextField::KeyUp, this, &Ctn_Ss::Txf_SsSetTtl_KeyUp);
+    connect(Txf_SsSetTtl, &fw::TextField::EditedWithoutKey, this, &Ctn_Ss::Txf_SsSetTtl_KeyUp);
     connect(Tmr_CopySng, &fw::Timer::Action, this, &Ctn_Ss::Tmr_CopySng_Action);
     connect(Tmr_CopySet, &fw::Timer::Action, this, &Ctn_Ss::Tmr_CopySet_Action);
 

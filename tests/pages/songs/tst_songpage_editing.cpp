@@ -1,7 +1,10 @@
 // Song and setlist editing through the page's widgets: selections that write
 // nothing, preset and song assignment by a double click, the slot tempo, and
 // the two title fields.
+#include <QClipboard>
+#include <QMenu>
 #include <QtTest>
+#include <memory>
 
 #include "SongPage.h"
 
@@ -275,6 +278,28 @@ private slots:
         for (const ByteChange& c : support::ChangedBytes(before))
             QVERIFY((c.area == 1 && c.item == 12 && c.offset >= 18 && c.offset < 34)
                     || (c.area == 2 && c.item == 3 && c.offset >= 112));
+    }
+
+    // A paste from the field's own menu is stored like typed text.
+    void titleWithoutAKey()
+    {
+        SongPage f;
+        Ctn_Ss& p = f.page;
+        f.Click(p.Lbx_SsSng, 4);
+        f.Click(p.Lbx_SsSet, 5);
+        QApplication::clipboard()->setText(QStringLiteral("Pasted~"));
+        for (fw::TextField* field : {p.Txf_SsSngTtl, p.Txf_SsSetTtl}) {
+            field->SetText(QString());
+            std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+            for (QAction* a : menu->actions())
+                if (a->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Paste")))
+                    a->trigger();
+        }
+        QCOMPARE(Bytes(DataSng[4] + 18, 16), QByteArray("Pasted*         "));
+        QCOMPARE(p.Lbx_SsSng->CellTextAt(4, 1), QStringLiteral("Pasted*"));
+        QCOMPARE(Bytes(DataSet[5] + 112, 16), QByteArray("Pasted*         "));
+        QCOMPARE(TtlSet[5], QStringLiteral("Pasted*"));
+        QCOMPARE(f.main.calls, QStringList{QStringLiteral("ChangeSetTtl(5)")});
     }
 
     // Every slot of the shown setlist that holds the song follows its title;
