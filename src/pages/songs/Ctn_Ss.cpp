@@ -213,11 +213,3 @@ int Ctn_Ss::PstPerSong()
 {
     return songs::SlotsInUse(Module1::DataGlb[43]);
 }
-
-void Ctn_Ss::Tmr_CopySng_Action()
-{
-}
-
-void Ctn_Ss::Tmr_CopySet_Action()
-{
-}

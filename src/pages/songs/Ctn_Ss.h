@@ -11,6 +11,7 @@
 //   Ctn_Ss_Songs.cpp      song editing: song, slot, tempo, preset assignment, title
 //   Ctn_Ss_Setlists.cpp   setlist editing: setlist, slot, song assignment, title
 //   Ctn_Ss_Drag.cpp       drag reordering of the four editable lists
+//   Ctn_Ss_Copy.cpp       "Copy To" on the song and setlist lists, the copy poll
 //   SongRows.cpp          what the stored bytes show (widget-free)
 #include <QWidget>
 #include <cstdint>
@@ -21,6 +22,8 @@
 #include "framework/PopupMenu.h"
 #include "framework/Timer.h"
 #include "model/BusyScope.h"
+
+class QMenu;
 
 class Ctn_Ss : public QWidget {
     Q_OBJECT
@@ -99,6 +102,10 @@ public:
     void Lbx_SsSngInSet_Open();
     void Lbx_SsAvSng_DoubleClick();
     void Txf_SsSetTtl_KeyUp();
+    void Lbx_SsSng_ConstructContextualMenu(QMenu& base, int x, int y);
+    bool Lbx_SsSng_ContextualMenuAction(const QString& itemText);
+    void Lbx_SsSet_ConstructContextualMenu(QMenu& base, int x, int y);
+    bool Lbx_SsSet_ContextualMenuAction(const QString& itemText);
     void Tmr_CopySng_Action();
     void Tmr_CopySet_Action();
 
@@ -125,6 +132,10 @@ public:
     static int PstPerSong();
 
 private:
+    // "Copy To": the handshake set for `what` (1 song, 2 setlist), the copy
+    // dialog shown modally, then `poll` started.
+    void StartCopy(int64_t what, fw::Timer* poll);
+
     // One editable list's drag: its list, its flag, source and target rows,
     // and whether this drag has started and landed (a drop needs both).
     struct Drag {

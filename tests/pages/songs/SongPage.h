@@ -28,6 +28,9 @@ struct SongPage {
     template <typename Prepare>
     explicit SongPage(Prepare prepare)
     {
+        // As the main window's open event does.
+        page.Tmr_CopySng->SetRunMode(fw::Timer::RunModes::Off);
+        page.Tmr_CopySet->SetRunMode(fw::Timer::RunModes::Off);
         Module1::DataDefault();
         prepare();
         Module1::ReadTtl();

@@ -8,6 +8,7 @@
 #include "device/Ctn_Trn.h"
 #include "model/Module1.h"
 #include "pages/global/Ctn_Glb.h"
+#include "pages/preset/Ctn_Pst.h"
 #include "pages/songs/Ctn_Ss.h"
 #include "support/ImageDiff.h"
 
@@ -92,10 +93,11 @@ private slots:
         // The title array was up to date when the main window was told.
         QCOMPARE(m->Ctn_Glb1->Lbx_GlbOth->CellTextAt(0, 1), QStringLiteral("Tour"));
 
-        // The preset page renames preset 45 and tells the main window.
-        StoreTitle(DataPst[44] + 78, QStringLiteral("Lead"));
-        TtlPst[44] = QStringLiteral("Lead");
-        m->ChangePstTtl(44);
+        // Preset 45 renamed on the preset page shows here at once.
+        m->Btn_MainPst_MouseDown();
+        Click(m->Ctn_Pst1->Lbx_PstPst, 44);
+        Retype(m->Ctn_Pst1->Txf_PstPstTtl, "Lead");
+        m->Btn_MainSs_MouseDown();
         QCOMPARE(s->Lbx_SsPstInSng->CellTextAt(1, 1), QStringLiteral(" = (P.045)  Lead"));
         QCOMPARE(s->Lbx_SsAvPst->CellTextAt(44, 1), QStringLiteral("Lead"));
     }
