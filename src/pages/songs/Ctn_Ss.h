@@ -168,6 +168,8 @@ private:
     void PaintRows(fw::ListBox* list, const int64_t* dragFlag);
     // The row guard: a selected row within the list's rows, page not busy.
     bool RowGuard(const fw::ListBox* list) const;
+    // The row a double click on an available list assigns, or -1.
+    int DoubleClickedRow(fw::ListBox* list);
     // True when `slot` is a row of the preset-slot list (a slot shown).
     bool PstSlotShown(int64_t slot) const;
 

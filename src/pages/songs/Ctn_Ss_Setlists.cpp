@@ -36,16 +36,11 @@ void Ctn_Ss::Lbx_SsSngInSet_Change()
 
 void Ctn_Ss::Lbx_SsAvSng_DoubleClick()
 {
-    if (Lbx_SsAvSng->SelectedRowIndex() < 0)
-        Lbx_SsAvSng->SetSelectedRowIndex(Lbx_SsAvSng->RowCount() - 1);
-    if (!RowGuard(Lbx_SsAvSng) || songs::SetlistRow(RowSet) < 0 || RowSngInSet < 0
-        || RowSngInSet >= Lbx_SsSngInSet->RowCount())
+    const int r = DoubleClickedRow(Lbx_SsAvSng);
+    if (r < 0 || songs::SetlistRow(RowSet) < 0 || RowSngInSet < 0 || RowSngInSet >= Lbx_SsSngInSet->RowCount())
         return;
-    const int r = Lbx_SsAvSng->SelectedRowIndex();
     RowAvSng = r;
-    uint8_t* slot = DataSet[RowSet] + 2 * RowSngInSet;
-    slot[0] = static_cast<uint8_t>(r / 256);
-    slot[1] = static_cast<uint8_t>(r % 256);
+    songs::StoreNumber(DataSet[RowSet] + 2 * RowSngInSet, r);
     NrSngInSet[RowSngInSet] = r;
     const QString title = TitleText(DataSng[r] + 18);
     Lbx_SsSngInSet->SetCellTextAt(static_cast<int>(RowSngInSet), 1, songs::SongSlotText(r, title));

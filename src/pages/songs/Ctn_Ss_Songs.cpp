@@ -36,17 +36,21 @@ void Ctn_Ss::Lbx_SsPstInSng_Change()
     Dcb_SngBpm->SetSelectedRowIndex(SlotTempoRow(static_cast<int>(RowSng), j));
 }
 
+int Ctn_Ss::DoubleClickedRow(fw::ListBox* list)
+{
+    // Even while the page is busy, a list without a selection takes its last row.
+    if (list->SelectedRowIndex() < 0)
+        list->SetSelectedRowIndex(list->RowCount() - 1);
+    return RowGuard(list) ? list->SelectedRowIndex() : -1;
+}
+
 void Ctn_Ss::Lbx_SsAvPst_DoubleClick()
 {
-    if (Lbx_SsAvPst->SelectedRowIndex() < 0)
-        Lbx_SsAvPst->SetSelectedRowIndex(Lbx_SsAvPst->RowCount() - 1);
-    if (!RowGuard(Lbx_SsAvPst) || songs::SongRow(RowSng) < 0 || !PstSlotShown(RowPstInSng))
+    const int p = DoubleClickedRow(Lbx_SsAvPst);
+    if (p < 0 || songs::SongRow(RowSng) < 0 || !PstSlotShown(RowPstInSng))
         return;
-    const int p = Lbx_SsAvPst->SelectedRowIndex();
     RowAvPst = p;
-    uint8_t* slot = DataSng[RowSng] + 3 * RowPstInSng;
-    slot[0] = static_cast<uint8_t>(p / 256);
-    slot[1] = static_cast<uint8_t>(p % 256);
+    songs::StoreNumber(DataSng[RowSng] + 3 * RowPstInSng, p);
     NrPstInSng[RowPstInSng] = p;
     const QString title = TitleText(DataPst[p] + 78);
     Lbx_SsPstInSng->SetCellTextAt(static_cast<int>(RowPstInSng), 1, songs::PresetSlotText(p, title));

@@ -23,8 +23,13 @@ inline constexpr int TempoCodeLast = 211;  // "None"
 // The presets-per-song count byte, limited to the slots a song record holds.
 int SlotsInUse(uint8_t countByte);
 
-// A slot's number, high byte first.
+// A slot's number, high byte first, and back.
 inline int64_t SlotNumber(uint8_t high, uint8_t low) { return int64_t(high) * 256 + low; }
+inline void StoreNumber(uint8_t* slot, int n)
+{
+    slot[0] = static_cast<uint8_t>(n / 256);
+    slot[1] = static_cast<uint8_t>(n % 256);
+}
 
 // The row naming a stored number, or -1 when it names none.
 int PresetRow(int64_t p);
