@@ -1,13 +1,15 @@
 #include "core/Main.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 
 #include "core/App.h"
 #include "core/Ctn_Open.h"
 #include "device/Ctn_Trn.h"
 #include "dialogs/WindowSecret.h"
-#include "pages/ControlArrays.h"
+#include "model/BusyScope.h"
 #include "model/Module1.h"
+#include "pages/ControlArrays.h"
 #include "pages/CallLog.h"
 #include "pages/PageTools.h"
 #include "pages/global/Ctn_Glb.h"
@@ -90,6 +92,7 @@ Main* Main::Instance()
 Main::Main() : QWidget(nullptr)
 {
     s_main = this;
+    fw::InstallMainWindow(this);
     Layout();
     CreateControls();
     Event_Open();
@@ -459,19 +462,19 @@ void Main::ChangeSwTtl(int64_t k)
 void Main::ChangeDev(int64_t)
 {
     // Both lists are rebuilt whole, whatever device changed.
-    Ctn_Pst1->PstDisplaying = 1;
-    Ctn_Pst1->RowMidi = 0;
-    Ctn_Pst1->FillMidiLbx();
-    Ctn_Pst1->FillMidiDcb();
-    Ctn_Pst1->PstDisplaying = 0;
-
-    Ctn_Sw1->SwDisplaying = 1;
+    {
+        Module1::BusyScope busy(Ctn_Pst1->PstDisplaying);
+        Ctn_Pst1->RowMidi = 0;
+        Ctn_Pst1->FillMidiLbx();
+        Ctn_Pst1->FillMidiDcb();
+    }
+    // The switch page's flag is held even when its list is left alone.
+    Module1::BusyScope busy(Ctn_Sw1->SwDisplaying);
     if (Ctn_Sw1->TypeSw != 0) {
         Ctn_Sw1->RowMidi = 0;
         Ctn_Sw1->FillMidiLbx();
         Ctn_Sw1->FillMidiDcb();
     }
-    Ctn_Sw1->SwDisplaying = 0;
 }
 
 void Main::ChangeSngPis(int64_t i)
@@ -486,4 +489,44 @@ void Main::ResetConnect()
     // A running transfer switches the poll back on itself when it ends.
     if (!Ctn_Trn1->TransferBusy)
         Ctn_Trn1->Tmr_Connect->SetRunMode(fw::Timer::RunModes::Multiple);
+}
+
+// ---- the status row -------------------------------------------------------------
+
+void Main::SetStatus(const QString& text)
+{
+    Lbl_Status->SetText(text);
+}
+
+QString Main::Status() const
+{
+    return Lbl_Status->Text();
+}
+
+void Main::SetProgress(int64_t percent)
+{
+    // The text first, so whoever watches the bar sees the text that goes with it.
+    SetPercentText(percent);
+    SetProgressBar(percent);
+}
+
+void Main::ClearProgress()
+{
+    SetProgressBar(0);
+    Lbl_percent->SetText(QString());
+}
+
+void Main::SetProgressBar(int64_t value)
+{
+    ProgressBar1->SetValue(int(std::clamp<int64_t>(value, 0, 100)));
+}
+
+void Main::SetPercentText(int64_t percent)
+{
+    Lbl_percent->SetText(QString::number(percent) + QStringLiteral(" %"));
+}
+
+void Main::SetConnectColor(unsigned rgb)
+{
+    Rr_Connect->SetFillColor(fw::Rgb(rgb));
 }

@@ -6,9 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <memory>
 
+#include "NamedPipe.h"
 #include "TransferFixture.h"
 #include "device/link/UnitProtocol.h"
 #include "pages/ControlArrays.h"
@@ -189,8 +189,8 @@ private slots:
     void splitting();
     void noFileKeepsEarlierFile_data();
     void noFileKeepsEarlierFile();
-    void unopenableFileIsNotAccepted_data();
-    void unopenableFileIsNotAccepted();
+    void notRegularFileKeepsEarlierFile_data();
+    void notRegularFileKeepsEarlierFile();
     void readFailureIsNotAccepted();
     void openFlagOff();
     void busyPressDoesNothing();
@@ -360,42 +360,64 @@ void TestFirmware::noFileKeepsEarlierFile()
     QVERIFY(!page.trn->TransferBusy);
 }
 
-// The user picked a new file: one that cannot be opened is said so, and the
-// file read before is no longer ready to send.
-void TestFirmware::unopenableFileIsNotAccepted_data()
+// The user picked something that is not a regular file: it is said to be a
+// file that cannot be opened, nothing waits for it, and the file read before
+// stays exactly as it was.
+void TestFirmware::notRegularFileKeepsEarlierFile_data()
 {
     QTest::addColumn<bool>("earlierAccepted");
-    QTest::newRow("after an accepted file") << true;
-    QTest::newRow("after a rejected file") << false;
+    QTest::addColumn<QString>("kind");
+    for (bool accepted : {true, false}) {
+        const char* what = accepted ? "after an accepted file" : "after a rejected file";
+        QTest::addRow("folder %s", what) << accepted << QStringLiteral("folder");
+        QTest::addRow("named pipe %s", what) << accepted << QStringLiteral("pipe");
+    }
 }
 
-void TestFirmware::unopenableFileIsNotAccepted()
+void TestFirmware::notRegularFileKeepsEarlierFile()
 {
     QFETCH(bool, earlierAccepted);
+    QFETCH(QString, kind);
     FirmwarePage page;
     page.Open(page.Write(QStringLiteral("earlier.zqf"), earlierAccepted ? Records(3, true) : EndRecord()));
     QCOMPARE(page.trn->EnBtnUpdate, earlierAccepted);
+    const std::vector<uint8_t> buffer = page.trn->FirmwareBuffer;
+    const std::vector<int64_t> rowEnds = page.trn->FirmwareRow;
+    const int64_t line = page.trn->FirmwareLine;
     page.trn->Tmr_Connect->SetRunMode(RunModes::Off);
+    page.main->Lbl_Status->SetText(QStringLiteral("before"));
 
-    const QString folder = page.dir.filePath(QStringLiteral("folder.zqf"));
-    QVERIFY(QDir().mkdir(folder));
+    const QString path = page.dir.filePath(QStringLiteral("other.zqf"));
+    std::unique_ptr<support::NamedPipe> pipe;
+    if (kind == QStringLiteral("folder")) {
+        QVERIFY(QDir().mkdir(path));
+    } else {
+        pipe = std::make_unique<support::NamedPipe>(path);
+        QVERIFY(pipe->Made());
+    }
     page.prompts.Clear();
-    page.prompts.AnswerOpen(folder);
+    page.prompts.AnswerOpen(path);
     page.prompts.AnswerBox(fw::BoxResult::Ok);
     page.trn->Btn_TransOpenF_Action();
 
+    if (pipe)
+        QVERIFY2(!pipe->Froze(), "opening the named pipe waited for a writer");
     QCOMPARE(page.prompts.UnexpectedCount(), 0);
     QCOMPARE(page.prompts.Calls().size(), 2);
-    QVERIFY(page.prompts.Calls()[1].text.startsWith(QStringLiteral("The firmware file could not be opened.\n")));
+    const QString opened = QStringLiteral("The firmware file could not be opened.\n");
+    QVERIFY2(page.prompts.Calls()[1].text.startsWith(opened) && page.prompts.Calls()[1].text.size() > opened.size(),
+             qPrintable(page.prompts.Calls()[1].text));
     QCOMPARE(page.prompts.Calls()[1].icon, fw::BoxIcon::Caution);
     QCOMPARE(page.prompts.Calls()[1].buttons, fw::BoxButtons::Ok);
-    QCOMPARE(qint64(page.trn->FirmwareLine), qint64(-1));
-    QVERIFY(!page.trn->HaveFirmware);
-    QVERIFY(!page.trn->EnBtnUpdate);
-    QVERIFY(!page.trn->Btn_TransUpdate->isEnabled());
-    QVERIFY(std::all_of(page.trn->FirmwareRow.begin(), page.trn->FirmwareRow.end(), [](int64_t v) { return v == 0; }));
-    QCOMPARE(page.main->Lbl_Status->Text(), QStringLiteral("Firmware File : folder.zqf"));
+    QCOMPARE(qint64(page.trn->FirmwareLine), qint64(line));
+    QVERIFY(page.trn->FirmwareBuffer == buffer);
+    QVERIFY(page.trn->FirmwareRow == rowEnds);
+    QCOMPARE(page.trn->HaveFirmware, earlierAccepted);
+    QCOMPARE(page.trn->EnBtnUpdate, earlierAccepted);
+    QCOMPARE(page.trn->Btn_TransUpdate->isEnabled(), earlierAccepted);
+    QCOMPARE(page.main->Lbl_Status->Text(), QStringLiteral("before"));
     QCOMPARE(page.main->Lbl_percent->Text(), QString());
+    QCOMPARE(page.main->ProgressBar1->Value(), 0);
     QCOMPARE(page.trn->Tmr_Connect->RunMode(), RunModes::Multiple);
     QVERIFY(!page.trn->TransferBusy);
 }
