@@ -468,12 +468,14 @@ void Main::ChangeDev(int64_t)
         Ctn_Pst1->FillMidiLbx();
         Ctn_Pst1->FillMidiDcb();
     }
-    // The switch page's flag is held even when its list is left alone.
-    Module1::BusyScope busy(Ctn_Sw1->SwDisplaying);
-    if (Ctn_Sw1->TypeSw != 0) {
-        Ctn_Sw1->RowMidi = 0;
-        Ctn_Sw1->FillMidiLbx();
-        Ctn_Sw1->FillMidiDcb();
+
+    {
+        Module1::BusyScope busy(Ctn_Sw1->SwDisplaying);
+        if (Ctn_Sw1->TypeSw != 0) {
+            Ctn_Sw1->RowMidi = 0;
+            Ctn_Sw1->FillMidiLbx();
+            Ctn_Sw1->FillMidiDcb();
+        }
     }
 }
 
