@@ -469,13 +469,14 @@ void Main::ChangeDev(int64_t)
     Ctn_Pst1->FillMidiDcb();
     Ctn_Pst1->PstDisplaying = 0;
 
-    Ctn_Sw1->SwDisplaying = 1;
-    if (Ctn_Sw1->TypeSw != 0) {
-        Ctn_Sw1->RowMidi = 0;
-        Ctn_Sw1->FillMidiLbx();
-        Ctn_Sw1->FillMidiDcb();
+    {
+        Module1::BusyScope busy(Ctn_Sw1->SwDisplaying);
+        if (Ctn_Sw1->TypeSw != 0) {
+            Ctn_Sw1->RowMidi = 0;
+            Ctn_Sw1->FillMidiLbx();
+            Ctn_Sw1->FillMidiDcb();
+        }
     }
-    Ctn_Sw1->SwDisplaying = 0;
 }
 
 void Main::ChangeSngPis(int64_t i)
