@@ -34,11 +34,13 @@ void Print(const char* what, const std::vector<double>& ms)
                 ms.size());
 }
 
+// The repaint that follows is part of what the user waits for.
 double Time(const std::function<void()>& act)
 {
     QElapsedTimer t;
     t.start();
     act();
+    QApplication::processEvents();
     return t.nsecsElapsed() / 1e6;
 }
 
@@ -57,6 +59,7 @@ std::vector<double> ClickRows(fw::ListBox* list, int runs, int column = 1)
     for (int r = 0; r < runs; ++r) {
         for (int row = 0; row < list->RowCount(); ++row) {
             list->scrollToItem(list->item(row, column));
+            QApplication::processEvents();
             ms.push_back(Time([&] { Click(list, row, column); }));
         }
     }

@@ -100,11 +100,11 @@ Ctn_Glb::Ctn_Glb(QWidget* parent) : QWidget(parent)
         l->SetRequiresSelection(true);
 
     // Handlers are connected only after every control has its design values.
-    Lbx_GlbOth->CellPressed = [this](int r, int c) { return Lbx_GlbOth_CellClick(r, c); };
+    Lbx_GlbOth->CellClick = [this](int r, int c) { return Lbx_GlbOth_CellClick(r, c); };
     connect(Lbx_GlbOth, &fw::ListBox::Change, this, &Ctn_Glb::Lbx_GlbOth_Change);
-    Lbx_GlbMidi->CellPressed = [this](int r, int c) { return Lbx_GlbMidi_CellClick(r, c); };
+    Lbx_GlbMidi->CellClick = [this](int r, int c) { return Lbx_GlbMidi_CellClick(r, c); };
     connect(Lbx_GlbMidi, &fw::ListBox::Change, this, &Ctn_Glb::Lbx_GlbMidi_Change);
-    Lbx_GlbDev->CellPressed = [this](int r, int c) { return Lbx_GlbDev_CellClick(r, c); };
+    Lbx_GlbDev->CellClick = [this](int r, int c) { return Lbx_GlbDev_CellClick(r, c); };
     connect(Lbx_GlbDev, &fw::ListBox::Change, this, &Ctn_Glb::Lbx_GlbDev_Change);
 }
 
@@ -149,6 +149,16 @@ void Ctn_Glb::DisplayInitial()
     FillSysLbx();
     FillOthLbx();
     FillOthDcb(0);
+}
+
+void Ctn_Glb::FollowRow(const fw::ListBox* l, int64_t& row, void (Ctn_Glb::*fill)(int64_t))
+{
+    const int r = HandledRow(l);
+    if (r < 0)
+        return;
+    row = r;
+    Module1::BusyScope busy(GlbDisplaying);
+    (this->*fill)(r);
 }
 
 int Ctn_Glb::HandledRow(const fw::ListBox* l) const

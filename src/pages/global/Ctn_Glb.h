@@ -101,4 +101,7 @@ private:
     // page is refilling itself: what every change handler acts on.
     int HandledRow(const fw::ListBox* l) const;
     int HandledRow(const fw::PopupMenu* d) const;
+    // A list's change of row: remembers the row and, with the page busy,
+    // refills that list's popups for it.
+    void FollowRow(const fw::ListBox* l, int64_t& row, void (Ctn_Glb::*fill)(int64_t));
 };

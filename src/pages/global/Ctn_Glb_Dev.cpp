@@ -2,7 +2,6 @@
 // the four device popups.
 #include "pages/global/Ctn_Glb.h"
 
-#include "model/BusyScope.h"
 #include "model/Module1.h"
 
 bool Ctn_Glb::Lbx_GlbDev_CellClick(int64_t, int64_t)
@@ -17,10 +16,5 @@ bool Ctn_Glb::Lbx_GlbDev_CellClick(int64_t, int64_t)
 
 void Ctn_Glb::Lbx_GlbDev_Change()
 {
-    const int r = HandledRow(Lbx_GlbDev);
-    if (r < 0)
-        return;
-    RowDev = r;
-    Module1::BusyScope busy(GlbDisplaying);
-    FillDevDcb(r);
+    FollowRow(Lbx_GlbDev, RowDev, &Ctn_Glb::FillDevDcb);
 }

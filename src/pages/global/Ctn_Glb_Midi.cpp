@@ -2,7 +2,6 @@
 // of row refills them.
 #include "pages/global/Ctn_Glb.h"
 
-#include "model/BusyScope.h"
 #include "model/Module1.h"
 #include "pages/ControlArrays.h"
 #include "pages/global/GlbTables.h"
@@ -25,10 +24,5 @@ bool Ctn_Glb::Lbx_GlbMidi_CellClick(int64_t row, int64_t)
 
 void Ctn_Glb::Lbx_GlbMidi_Change()
 {
-    const int r = HandledRow(Lbx_GlbMidi);
-    if (r < 0)
-        return;
-    RowMidi = r;
-    Module1::BusyScope busy(GlbDisplaying);
-    FillMidiDcb(r);
+    FollowRow(Lbx_GlbMidi, RowMidi, &Ctn_Glb::FillMidiDcb);
 }

@@ -1,7 +1,6 @@
 // The OTHERS list: a change of row re-targets the one popup to that row.
 #include "pages/global/Ctn_Glb.h"
 
-#include "model/BusyScope.h"
 #include "model/Module1.h"
 
 bool Ctn_Glb::Lbx_GlbOth_CellClick(int64_t, int64_t)
@@ -13,10 +12,5 @@ bool Ctn_Glb::Lbx_GlbOth_CellClick(int64_t, int64_t)
 
 void Ctn_Glb::Lbx_GlbOth_Change()
 {
-    const int r = HandledRow(Lbx_GlbOth);
-    if (r < 0)
-        return;
-    RowOth = r;
-    Module1::BusyScope busy(GlbDisplaying);
-    FillOthDcb(r);
+    FollowRow(Lbx_GlbOth, RowOth, &Ctn_Glb::FillOthDcb);
 }
