@@ -463,11 +463,12 @@ void Main::ChangeSwTtl(int64_t k)
 void Main::ChangeDev(int64_t)
 {
     // Both lists are rebuilt whole, whatever device changed.
-    Ctn_Pst1->PstDisplaying = 1;
-    Ctn_Pst1->RowMidi = 0;
-    Ctn_Pst1->FillMidiLbx();
-    Ctn_Pst1->FillMidiDcb();
-    Ctn_Pst1->PstDisplaying = 0;
+    {
+        Module1::BusyScope busy(Ctn_Pst1->PstDisplaying);
+        Ctn_Pst1->RowMidi = 0;
+        Ctn_Pst1->FillMidiLbx();
+        Ctn_Pst1->FillMidiDcb();
+    }
 
     {
         Module1::BusyScope busy(Ctn_Sw1->SwDisplaying);

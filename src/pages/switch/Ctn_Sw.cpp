@@ -288,9 +288,9 @@ void Ctn_Sw::CreateControls2()
 void Ctn_Sw::ConnectHandlers()
 {
     for (int64_t n = 0; n < 9; ++n) {
-        connect(m_ovals[n], &fw::Shape::Entered, this, [this, n] { Ovl_SwSw_MouseEnter(n); });
-        connect(m_ovals[n], &fw::Shape::Pressed, this, [this, n] { Ovl_SwSw_MouseDown(n); });
-        connect(m_fields[n], &fw::TextField::Pressed, this, [this, n] { Txf_SwSw_MouseDown(n); });
+        connect(m_ovals[n], &fw::Shape::MouseEnter, this, [this, n] { Ovl_SwSw_MouseEnter(n); });
+        m_ovals[n]->MouseDown = [this, n](int, int) { return Ovl_SwSw_MouseDown(n); };
+        m_fields[n]->MouseDown = [this, n](int, int) { return Txf_SwSw_MouseDown(n); };
         connect(m_fields[n], &fw::TextField::KeyUp, this, [this, n](int) { Txf_SwSw_KeyUp(n); });
     }
     connect(TxF_SwPgTtl, &fw::TextField::KeyUp, this, [this](int) { TxF_SwPgTtl_KeyUp(); });

@@ -1,6 +1,7 @@
 // Switch selection and page navigation: the page entry, the ovals, the title
 // fields' mouse presses and the page buttons, and the work copies of the
 // shown section.
+#include "framework/MouseCursor.h"
 #include "model/BusyScope.h"
 #include "model/Module1.h"
 #include "pages/CallLog.h"
@@ -138,7 +139,7 @@ void Ctn_Sw::Btn_SwPgUp_Action()
 void Ctn_Sw::Ovl_SwSw_MouseEnter(int64_t n)
 {
     if (n >= 0 && n < 9)
-        m_ovals[n]->setCursor(Qt::PointingHandCursor);
+        fw::SetMouseCursor(m_ovals[n], fw::MouseCursor::Finger);
 }
 
 bool Ctn_Sw::Ovl_SwSw_MouseDown(int64_t n)
