@@ -13,6 +13,7 @@
 #include "pages/CallLog.h"
 #include "pages/PageTools.h"
 #include "pages/global/Ctn_Glb.h"
+#include "pages/global/GlbTables.h"
 #include "pages/preset/Ctn_Pst.h"
 #include "pages/songs/Ctn_Ss.h"
 #include "pages/switch/Ctn_Sw.h"
@@ -369,6 +370,7 @@ void Main::ResetSw()
 
 void Main::ResetGlb()
 {
+    Ctn_Glb1->RowAud = 0;
     Ctn_Glb1->RowDev = 0;
     Ctn_Glb1->RowMidi = 0;
     Ctn_Glb1->RowOth = 0;
@@ -394,6 +396,7 @@ void Main::DisplayLoad()
     ResetSs();
     ResetSw();
     ResetGlb();
+    Ctn_Glb1->RowSys = 0;
     ReadTtl();
     Ctn_Pst1->DisplayInitial(0);
     Ctn_Ss1->DisplayInitial();
@@ -437,20 +440,20 @@ void Main::ChangePstTtl(int64_t p)
     }
 }
 
-void Main::ChangeSetTtl(int64_t s)
+void Main::ChangeSetTtl(int64_t)
 {
-    const int mode = DataGlb[40];
-    if (mode == s + 1)
-        Ctn_Glb1->Lbx_GlbOth->SetCellTextAt(0, 1, pages::TitleAt(TtlSet, s));
-    fw::PopupMenu* d = Ctn_Glb1->Dcb_GlbOth;
-    if (Ctn_Glb1->RowOth == 0 && d->isEnabled()) {
-        d->RemoveAllRows();
-        d->AddRow(QStringLiteral("Preset"));
-        for (int t = 0; t < 64; ++t)
-            d->AddRow(TtlSet[t]);
-        // A mode byte past the last row selects nothing.
-        d->SetSelectedRowIndex(mode);
+    // The refill runs with the page busy, so selecting the stored mode stores
+    // nothing; the cell follows the stored mode whichever setlist changed (a
+    // moved setlist shifts the titles under it).
+    Ctn_Glb* g = Ctn_Glb1;
+    if (g->RowOth == 0 && g->Dcb_GlbOth->isEnabled()) {
+        Module1::BusyScope busy(g->GlbDisplaying);
+        g->FillOthDcb(0);
     }
+    QStringList setlists;
+    for (int t = 0; t < 64; ++t)
+        setlists << TtlSet[t];
+    g->Lbx_GlbOth->SetCellTextAt(0, 1, glb::OthCell(0, DataGlb, setlists));
 }
 
 void Main::ChangeSwTtl(int64_t k)
