@@ -165,6 +165,10 @@ Ctn_Ss::Ctn_Ss(QWidget* parent) : QWidget(parent)
     connect(Lbx_SsAvSng, &fw::ListBox::DoublePressed, this, &Ctn_Ss::Lbx_SsAvSng_DoubleClick);
     connect(Txf_SsSetTtl, &fw::TextField::KeyUp, this, &Ctn_Ss::Txf_SsSetTtl_KeyUp);
     connect(Txf_SsSetTtl, &fw::TextField::EditedWithoutKey, this, &Ctn_Ss::Txf_SsSetTtl_KeyUp);
+    Lbx_SsSng->ConstructContextualMenu = [this](QMenu& m, int x, int y) { Lbx_SsSng_ConstructContextualMenu(m, x, y); };
+    Lbx_SsSng->ContextualMenuAction = [this](const QString& item) { return Lbx_SsSng_ContextualMenuAction(item); };
+    Lbx_SsSet->ConstructContextualMenu = [this](QMenu& m, int x, int y) { Lbx_SsSet_ConstructContextualMenu(m, x, y); };
+    Lbx_SsSet->ContextualMenuAction = [this](const QString& item) { return Lbx_SsSet_ContextualMenuAction(item); };
     connect(Tmr_CopySng, &fw::Timer::Action, this, &Ctn_Ss::Tmr_CopySng_Action);
     connect(Tmr_CopySet, &fw::Timer::Action, this, &Ctn_Ss::Tmr_CopySet_Action);
 

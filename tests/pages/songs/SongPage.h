@@ -53,6 +53,13 @@ struct SongPage {
         QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, CellCentre(l, row));
     }
 
+    // A right click through the window, so Qt raises the context-menu event itself.
+    void RightClick(fw::ListBox* l, int row)
+    {
+        const QPoint at = l->viewport()->mapTo(&page, CellCentre(l, row));
+        QTest::mouseClick(page.windowHandle(), Qt::RightButton, {}, at);
+    }
+
     void Choose(fw::PopupMenu* p, int row)
     {
         p->showPopup();

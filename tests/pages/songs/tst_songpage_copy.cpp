@@ -5,6 +5,7 @@
 
 #include "SongPage.h"
 #include "dialogs/WindowCopy.h"
+#include "support/FrameworkDrivers.h"
 
 using namespace Module1;
 using songtest::Column;
@@ -181,6 +182,34 @@ private slots:
         p.Tmr_CopySet_Action();
         QCOMPARE(support::ChangedBytes(before), QList<ByteChange>{});
         QCOMPARE(f.main.calls, (QStringList{"ChangeSetTtl(63)", "SetStatus(Copy completed)", "ResetConnect()"}));
+    }
+
+    // A context click on either list offers "Copy To" alone, wherever it
+    // falls, and leaves the selection, which is the copy's source.
+    void contextClick()
+    {
+        SongPage f;
+        Ctn_Ss& p = f.page;
+        ScriptedMenus menus;
+        f.Click(p.Lbx_SsSng, 2);
+        f.Click(p.Lbx_SsSet, 3);
+        menus.Choose(QStringLiteral("Copy To"));
+        AnswerDialog(Answer::Copy, 30);
+        f.RightClick(p.Lbx_SsSng, 7);
+        QTRY_COMPARE(p.Tmr_CopySng->RunMode(), RunModes::Off);
+        menus.Choose(QStringLiteral("Copy To"));
+        AnswerDialog(Answer::Copy, 40);
+        f.RightClick(p.Lbx_SsSet, 9);
+        QTRY_COMPARE(p.Tmr_CopySet->RunMode(), RunModes::Off);
+
+        QCOMPARE(menus.Menus().size(), 2);
+        for (const ScriptedMenus::Shown& m : menus.Menus())
+            QCOMPARE(m.items, QStringList{QStringLiteral("Copy To")});
+        QCOMPARE(menus.UnexpectedCount(), 0);
+        QCOMPARE(p.Lbx_SsSng->SelectedRowIndex(), 2);
+        QCOMPARE(p.Lbx_SsSet->SelectedRowIndex(), 3);
+        QCOMPARE(TtlSng[30], QStringLiteral("Song.003"));
+        QCOMPARE(TtlSet[40], QStringLiteral("Setlist.04"));
     }
 
     // A handshake that names no record stops the poll and copies nothing.
