@@ -15,18 +15,6 @@ using support::Snapshot;
 
 namespace {
 
-void DistinctRecords()
-{
-    for (int r = 0; r <= 870; ++r) {
-        for (int b = 0; b < 128; ++b)
-            DataPst[r][b] = uint8_t(r * 7 + b * 13 + 1);
-        StoreTitle(DataPst[r] + 78, QStringLiteral("Rec %1").arg(r));
-        DataPst[r][0] = uint8_t(r & 0xFF);  // with bytes 1 and 127, the record's own mark
-        DataPst[r][1] = uint8_t(r >> 8);
-        DataPst[r][127] = uint8_t(r * 3);
-    }
-    ReadTtl();
-}
 
 // The record that was row `r` before the moves, found by its mark.
 int MarkOf(int row) { return DataPst[row][0] + 256 * DataPst[row][1]; }
@@ -71,8 +59,7 @@ void TestPresetDrag::moves()
     QFETCH(int, to);
     PresetFixture f;
     Ctn_Pst* p = f.page.get();
-    DistinctRecords();
-    f.Reload();
+    f.LoadDistinctRecords();
     QTest::mouseClick(p->Cbx_PstChk, Qt::LeftButton);
     p->Btn_PstPgUp_Action();  // a drop keeps the page of switches shown
     std::vector<std::vector<uint8_t>> old(871);
@@ -111,8 +98,7 @@ void TestPresetDrag::dropInPlace()
 {
     PresetFixture f;
     Ctn_Pst* p = f.page.get();
-    DistinctRecords();
-    f.Reload();
+    f.LoadDistinctRecords();
     QStringList log;
     pages::CallLogForTests = &log;
     const std::vector<uint8_t> before = Snapshot();
@@ -129,8 +115,7 @@ void TestPresetDrag::flagsThroughADrag()
 {
     PresetFixture f;
     Ctn_Pst* p = f.page.get();
-    DistinctRecords();
-    f.Reload();
+    f.LoadDistinctRecords();
     ClickRow(p->Lbx_PstPst, 1);
 
     p->Lbx_PstPst_DragRow(1);
@@ -161,8 +146,7 @@ void TestPresetDrag::exitAndComeBack()
 {
     PresetFixture f;
     Ctn_Pst* p = f.page.get();
-    DistinctRecords();
-    f.Reload();
+    f.LoadDistinctRecords();
     p->Lbx_PstPst_DragRow(2);
     p->Lbx_PstPst_DragReorderRows(9, -1);
     p->Lbx_PstPst_DragExit();
@@ -196,8 +180,7 @@ void TestPresetDrag::dragsThatMoveNothing()
     QFETCH(int, kind);
     PresetFixture f;
     Ctn_Pst* p = f.page.get();
-    DistinctRecords();
-    f.Reload();
+    f.LoadDistinctRecords();
     if (kind == 2)
         DragAndDrop(p, 7, 7);  // leaves no rows behind
     f.main.calls.clear();
