@@ -7,6 +7,7 @@
 #include "device/Ctn_Trn.h"
 #include "dialogs/WindowSecret.h"
 #include "pages/ControlArrays.h"
+#include "model/BusyScope.h"
 #include "model/Module1.h"
 #include "pages/CallLog.h"
 #include "pages/PageTools.h"
@@ -459,19 +460,21 @@ void Main::ChangeSwTtl(int64_t k)
 void Main::ChangeDev(int64_t)
 {
     // Both lists are rebuilt whole, whatever device changed.
-    Ctn_Pst1->PstDisplaying = 1;
-    Ctn_Pst1->RowMidi = 0;
-    Ctn_Pst1->FillMidiLbx();
-    Ctn_Pst1->FillMidiDcb();
-    Ctn_Pst1->PstDisplaying = 0;
-
-    Ctn_Sw1->SwDisplaying = 1;
-    if (Ctn_Sw1->TypeSw != 0) {
-        Ctn_Sw1->RowMidi = 0;
-        Ctn_Sw1->FillMidiLbx();
-        Ctn_Sw1->FillMidiDcb();
+    {
+        Module1::BusyScope busy(Ctn_Pst1->PstDisplaying);
+        Ctn_Pst1->RowMidi = 0;
+        Ctn_Pst1->FillMidiLbx();
+        Ctn_Pst1->FillMidiDcb();
     }
-    Ctn_Sw1->SwDisplaying = 0;
+
+    {
+        Module1::BusyScope busy(Ctn_Sw1->SwDisplaying);
+        if (Ctn_Sw1->TypeSw != 0) {
+            Ctn_Sw1->RowMidi = 0;
+            Ctn_Sw1->FillMidiLbx();
+            Ctn_Sw1->FillMidiDcb();
+        }
+    }
 }
 
 void Main::ChangeSngPis(int64_t i)

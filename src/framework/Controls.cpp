@@ -1,4 +1,5 @@
 #include "framework/Controls.h"
+#include "framework/FlagGuard.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -32,10 +33,18 @@ void Shape::SetBorderWidth(double w)
 
 void Shape::mousePressEvent(QMouseEvent* e)
 {
-    // Buttons made of shapes act on the press, not on the release.
-    if (e->button() == Qt::LeftButton)
-        emit Pressed();
+    // Buttons made of shapes act on the press, not on the release. The press
+    // is always taken, so it never reaches the frame below.
     e->accept();
+    const Qt::MouseButton button = e->button();
+    if (button != Qt::LeftButton && button != Qt::RightButton)
+        return;
+    if (MouseDown) {
+        const QPoint at = e->position().toPoint();
+        MouseDown(at.x(), at.y());
+    }
+    if (button == Qt::LeftButton)
+        emit Pressed();
 }
 
 void Shape::mouseDoubleClickEvent(QMouseEvent* e)
@@ -48,7 +57,13 @@ void Shape::mouseDoubleClickEvent(QMouseEvent* e)
 void Shape::enterEvent(QEnterEvent* e)
 {
     QWidget::enterEvent(e);
-    emit Entered();
+    emit MouseEnter();
+}
+
+void Shape::leaveEvent(QEvent* e)
+{
+    QWidget::leaveEvent(e);
+    emit MouseExit();
 }
 
 void Shape::paintEvent(QPaintEvent*)
@@ -131,7 +146,15 @@ void Label::mousePressEvent(QMouseEvent* e)
 
 // ---- TextField ------------------------------------------------------------
 
-TextField::TextField(QWidget* parent) : QLineEdit(parent) {}
+TextField::TextField(QWidget* parent) : QLineEdit(parent)
+{
+    // textEdited comes from the user only; an edit inside a key press is
+    // reported by that key's KeyUp.
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (!m_inKey)
+            emit EditedWithoutKey();
+    });
+}
 
 void TextField::SetMaximumCharactersAllowed(int n)
 {
@@ -149,6 +172,12 @@ bool TextField::Masked() const
     return echoMode() == QLineEdit::Password;
 }
 
+void TextField::keyPressEvent(QKeyEvent* e)
+{
+    FlagGuard guard(m_inKey);
+    QLineEdit::keyPressEvent(e);
+}
+
 void TextField::keyReleaseEvent(QKeyEvent* e)
 {
     QLineEdit::keyReleaseEvent(e);
@@ -157,8 +186,13 @@ void TextField::keyReleaseEvent(QKeyEvent* e)
 
 void TextField::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton)
-        emit Pressed();
+    if (e->button() == Qt::LeftButton && MouseDown) {
+        const QPoint at = e->position().toPoint();
+        if (MouseDown(at.x(), at.y())) {
+            e->accept();
+            return;
+        }
+    }
     QLineEdit::mousePressEvent(e);
 }
 
@@ -217,7 +251,7 @@ void Place(QWidget* w, int left, int top, int width, int height)
     w->setGeometry(left - origin.x(), top - origin.y(), width, height);
 }
 
-void SetFont(QWidget* w, const QString& family, int points, bool bold)
+void SetFont(QWidget* w, const QString& family, int points, bool bold, bool italic)
 {
     if (!w)
         return;
@@ -229,6 +263,7 @@ void SetFont(QWidget* w, const QString& family, int points, bool bold)
     if (points > 0)
         f.setPixelSize(points);
     f.setBold(bold);
+    f.setItalic(italic);
     w->setFont(f);
 }
 

@@ -9,15 +9,16 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QWidget>
+#include <functional>
 
 namespace fw {
 
 // Colours are written the way the designs give them: &hRRGGBB.
 inline QColor Rgb(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
-// Base of the painted shapes. A shape used as a button raises Pressed on mouse
-// *down*; a shape used as a frame is the parent of the controls placed on it,
-// so disabling or hiding it carries to them.
+// Base of the painted shapes. A shape used as a button acts on mouse *down*; a
+// shape used as a frame is the parent of the controls placed on it, so
+// disabling or hiding it carries to them.
 class Shape : public QWidget {
     Q_OBJECT
 public:
@@ -30,15 +31,23 @@ public:
     void SetBorderWidth(double w);
     double BorderWidth() const { return m_borderWidth; }
 
+    // MouseDown(x, y), in the shape's coordinates: a press of the left or the
+    // right button (a context click is also a press, raised before the menu is
+    // built). Returns whether the handler took the press; the shape itself does
+    // nothing more with a press either way, and never passes it to its frame.
+    std::function<bool(int x, int y)> MouseDown;
+
 signals:
-    void Pressed();
-    void DoublePressed();
-    void Entered();  // the pointer moved onto the shape
+    void Pressed();        // a left press, after MouseDown (the main window's buttons)
+    void DoublePressed();  // a left double click
+    void MouseEnter();     // the pointer moved onto the shape
+    void MouseExit();      // the pointer left it
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
     virtual void PaintShape(QPainter& p, const QRectF& r) = 0;
     void paintEvent(QPaintEvent* e) override;
 
@@ -107,6 +116,9 @@ private:
     QColor m_textColor = Qt::white;
 };
 
+// A one-line text field. Text set by code raises nothing; the user's edits
+// raise KeyUp (typed) or EditedWithoutKey (pasted from the field's menu,
+// dropped, committed by an input method), so a page can store every one.
 class TextField : public QLineEdit {
     Q_OBJECT
 public:
@@ -119,13 +131,25 @@ public:
     void SetMasked(bool on);
     bool Masked() const;
 
+    // MouseDown(x, y): a press of the left button, before the field places its
+    // cursor. Returning true keeps the press from the field (no cursor move).
+    std::function<bool(int x, int y)> MouseDown;
+
 signals:
+    // Every key release in the field, whatever the key; the text is already
+    // the edited one.
     void KeyUp(int key);
-    void Pressed();  // mouse down, before the field takes focus and places the cursor
+    // The user changed the text without a key: a paste or a delete from the
+    // field's own menu, a drop, an input method's commit.
+    void EditedWithoutKey();
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    bool m_inKey = false;
 };
 
 class PushButton : public QPushButton {
@@ -174,7 +198,7 @@ public:
 // (a Shape) is placed relative to that frame, so place the frame first.
 void Place(QWidget* w, int left, int top, int width, int height);
 // The designs' fonts: family ("System" means the platform's default), size in
-// points (0 for the default size; a design point is one pixel), bold.
-void SetFont(QWidget* w, const QString& family, int points, bool bold = false);
+// points (0 for the default size; a design point is one pixel), bold, italic.
+void SetFont(QWidget* w, const QString& family, int points, bool bold = false, bool italic = false);
 
 }  // namespace fw

@@ -258,14 +258,12 @@ void ListBox::mousePressEvent(QMouseEvent* e)
     }
     const int row = index.row();
     const int column = index.column();
-    if (CellPressed && CellPressed(row, column)) {
+    if (CellClick && CellClick(row, column)) {
         e->accept();
         return;
     }
     // The handler may have refilled the list; the base class looks again.
     QTableWidget::mousePressEvent(e);
-    if (row < rowCount() && column < columnCount())
-        emit CellClicked(row, column);
 }
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent* e)

@@ -50,17 +50,14 @@ public:
     // Text alignment of one column's cells (default left).
     void SetColumnAlignment(int column, Qt::Alignment alignment);
 
-    // Called on a press on a cell before the list changes its selection:
-    // returning true keeps the selection as it was.
-    std::function<bool(int row, int column)> CellPressed;
+    // CellClick(row, column): a left press on a cell, before the list changes
+    // its selection. Returning true consumes the click: the selection stays.
+    std::function<bool(int row, int column)> CellClick;
 
 signals:
-    void Change();
-    // Raised after a press on a cell that CellPressed did not consume, once
-    // the list has selected the row.
-    void CellClicked(int row, int column);
-    void DoublePressed();
-    void CellDoubleClicked(int row, int column);
+    void Change();             // the selected row changed, by code or by the user
+    void DoublePressed();      // a double click anywhere in the list
+    void CellDoubleClicked(int row, int column);  // a double click on a cell
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

@@ -2,8 +2,16 @@
 #include "framework/PopupMenu.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
+#include <memory>
+
+#include "framework/MouseCursor.h"
 
 using namespace fw;
 
@@ -230,14 +238,152 @@ private slots:
         QCOMPARE(t.displayText(), QStringLiteral("12345678"));
     }
 
-    void textFieldPressed()
+    // MouseDown comes before the field handles the press; false lets the field
+    // place its cursor, true keeps the press from it.
+    void textFieldMouseDown_data()
     {
+        QTest::addColumn<bool>("handled");
+        QTest::newRow("not handled") << false;
+        QTest::newRow("handled") << true;
+    }
+
+    void textFieldMouseDown()
+    {
+        QFETCH(bool, handled);
         TextField t;
+        t.resize(200, 22);
+        t.SetText(QStringLiteral("abcdefgh"));
+        t.setCursorPosition(8);
         t.show();
         QVERIFY(QTest::qWaitForWindowExposed(&t));
-        QSignalSpy pressed(&t, &TextField::Pressed);
-        QTest::mousePress(&t, Qt::LeftButton);
-        QCOMPARE(pressed.count(), 1);
+        QList<int> cursorWhenDown;
+        QList<QPoint> at;
+        t.MouseDown = [&](int x, int y) {
+            cursorWhenDown << t.cursorPosition();
+            at << QPoint(x, y);
+            return handled;
+        };
+        QTest::mouseClick(&t, Qt::LeftButton, {}, QPoint(2, 11));
+        QCOMPARE(cursorWhenDown, QList<int>{8});
+        QCOMPARE(at, QList<QPoint>{QPoint(2, 11)});
+        QCOMPARE(t.cursorPosition() == 8, handled);
+    }
+
+    // KeyUp for every key release, whatever the key, and never for text set
+    // by code; edits that come without a key are reported on their own.
+    void textFieldReportsEveryUserEdit()
+    {
+        TextField t;
+        t.SetMaximumCharactersAllowed(16);
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        QList<int> keyUps;
+        QStringList keylessTexts;
+        connect(&t, &TextField::KeyUp, this, [&](int key) { keyUps << key; });
+        connect(&t, &TextField::EditedWithoutKey, this, [&] { keylessTexts << t.Text(); });
+
+        t.SetText(QStringLiteral("code"));
+        t.clear();
+        QCOMPARE(keyUps, QList<int>{});
+
+        // A press alone is no KeyUp; its release is.
+        QTest::keyPress(&t, Qt::Key_X);
+        QCOMPARE(keyUps, QList<int>{});
+        QTest::keyRelease(&t, Qt::Key_X);
+        QCOMPARE(keyUps, QList<int>{Qt::Key_X});
+        QTest::keyClick(&t, Qt::Key_Left);
+        QTest::keyClick(&t, Qt::Key_Shift);
+        QCOMPARE(keyUps, (QList<int>{Qt::Key_X, Qt::Key_Left, Qt::Key_Shift}));
+
+        // A paste by its key is a key edit.
+        QApplication::clipboard()->setText(QStringLiteral("PQ"));
+        t.SetText(QString());
+        keyUps.clear();
+        QTest::keyClick(&t, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(t.Text(), QStringLiteral("PQ"));
+        QVERIFY(!keyUps.isEmpty());
+        QCOMPARE(keylessTexts, QStringList{});
+
+        // The field's own menu: its Paste and Delete actions.
+        t.SetText(QString());
+        keyUps.clear();
+        std::unique_ptr<QMenu> menu(t.createStandardContextMenu());
+        QAction* paste = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Paste")))
+                paste = a;
+        QVERIFY(paste);
+        paste->trigger();
+        QCOMPARE(keylessTexts, QStringList{QStringLiteral("PQ")});
+        QCOMPARE(keyUps, QList<int>{});
+
+        // A dropped text, cut to the field's maximum.
+        t.SetText(QStringLiteral("ab"));
+        t.setCursorPosition(2);
+        keylessTexts.clear();
+        QMimeData dropped;
+        dropped.setText(QStringLiteral("0123456789ABCDEFGH"));
+        const QPoint end(t.width() - 4, t.height() / 2);
+        QDragEnterEvent enter(end, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QApplication::sendEvent(&t, &enter);
+        QVERIFY(enter.isAccepted());
+        QDragMoveEvent move(end, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QApplication::sendEvent(&t, &move);
+        QDropEvent drop(QPointF(end), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QApplication::sendEvent(&t, &drop);
+        QCOMPARE(keylessTexts, QStringList{QStringLiteral("ab0123456789ABCD")});
+
+        // An input method's commit.
+        t.SetText(QString());
+        keylessTexts.clear();
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("\u00e9"));
+        QApplication::sendEvent(&t, &commit);
+        QCOMPARE(keylessTexts, QStringList{QStringLiteral("\u00e9")});
+        QCOMPARE(keyUps, QList<int>{});
+    }
+
+    // Over a frame, as the switch ovals lie in their frames: the pointer goes
+    // onto the oval and off again, pressing the left and the right button.
+    void shapeMouseEvents_data()
+    {
+        QTest::addColumn<bool>("handled");
+        QTest::newRow("MouseDown returns false") << false;
+        QTest::newRow("MouseDown returns true") << true;
+    }
+
+    void shapeMouseEvents()
+    {
+        QFETCH(bool, handled);
+        QWidget page;
+        page.resize(300, 200);
+        auto* frame = new RoundRect(&page);
+        Place(frame, 10, 10, 280, 180);
+        auto* oval = new Oval(frame);
+        Place(oval, 100, 80, 40, 40);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+        QStringList events;
+        oval->MouseDown = [&](int x, int y) {
+            events << QStringLiteral("down %1,%2").arg(x).arg(y);
+            return handled;
+        };
+        frame->MouseDown = [&](int, int) {
+            events << QStringLiteral("frame down");
+            return false;
+        };
+        connect(oval, &Shape::Pressed, this, [&] { events << QStringLiteral("pressed"); });
+        connect(oval, &Shape::MouseEnter, this, [&] { events << QStringLiteral("enter"); });
+        connect(oval, &Shape::MouseExit, this, [&] { events << QStringLiteral("exit"); });
+
+        QWindow* window = page.windowHandle();
+        QTest::mouseMove(window, QPoint(50, 50));
+        QTest::mouseMove(window, QPoint(110, 90));
+        QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(110, 90));
+        QTest::mouseClick(window, Qt::RightButton, {}, QPoint(115, 95));
+        QTest::mouseMove(window, QPoint(50, 50));
+        QCOMPARE(events, (QStringList{"enter", "down 10,10", "pressed", "down 15,15", "exit"}));
     }
 
     void pushButtonAction()
@@ -270,6 +416,37 @@ private slots:
         QSignalSpy dbl(c, &Canvas::DoublePressed);
         QTest::mouseDClick(c, Qt::LeftButton);
         QCOMPARE(dbl.count(), 1);
+    }
+
+    // The ovals' pointing finger, and tooltips, are the control's own and read back.
+    void cursorAndTooltip()
+    {
+        QWidget page;
+        page.resize(200, 100);
+        auto* oval = new Oval(&page);
+        Place(oval, 10, 10, 40, 40);
+        auto* label = new Label(QStringLiteral("None"), &page);
+        Place(label, 60, 10, 100, 20);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+        QCOMPARE(MouseCursorOf(oval), MouseCursor::Standard);
+        SetMouseCursor(oval, MouseCursor::Finger);
+        QCOMPARE(MouseCursorOf(oval), MouseCursor::Finger);
+        QCOMPARE(oval->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(MouseCursorOf(label), MouseCursor::Standard);
+        SetMouseCursor(oval, MouseCursor::Standard);
+        QCOMPARE(MouseCursorOf(oval), MouseCursor::Standard);
+        QVERIFY(!oval->testAttribute(Qt::WA_SetCursor));
+
+        for (QWidget* w : {static_cast<QWidget*>(oval), static_cast<QWidget*>(label)}) {
+            w->setToolTip(QStringLiteral("Value"));
+            QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(w, &help);
+            QTRY_VERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), QStringLiteral("Value"));
+            QToolTip::hideText();
+        }
     }
 
     void fonts_data()

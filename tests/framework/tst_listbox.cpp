@@ -171,17 +171,19 @@ private slots:
     {
         ListFixture f;
         QVERIFY(QTest::qWaitForWindowExposed(&f.list));
-        QSignalSpy clicked(&f.list, &ListBox::CellClicked);
+        QList<QPoint> clicked;
+        f.list.CellClick = [&](int row, int column) {
+            clicked << QPoint(column, row);
+            return false;
+        };
         f.Click(2, 1);
         QCOMPARE(f.changes, QList<int>{2});
-        QCOMPARE(clicked.count(), 1);
-        QCOMPARE(clicked.at(0).at(0).toInt(), 2);
-        QCOMPARE(clicked.at(0).at(1).toInt(), 1);
+        QCOMPARE(clicked, QList<QPoint>{QPoint(1, 2)});
 
         // The same row again: a click, but no change.
         f.Click(2, 0);
         QCOMPARE(f.changes, QList<int>{2});
-        QCOMPARE(clicked.count(), 2);
+        QCOMPARE(clicked.size(), 2);
 
         f.Click(4, 2);
         QCOMPARE(f.changes, (QList<int>{2, 4}));
@@ -211,14 +213,14 @@ private slots:
         QCOMPARE(f.changes, QList<int>{2});
     }
 
-    void cellPressedComesFirst_data()
+    void cellClickComesFirst_data()
     {
         QTest::addColumn<bool>("consumed");
         QTest::newRow("handler lets the list select") << false;
         QTest::newRow("handler consumes the click") << true;
     }
 
-    void cellPressedComesFirst()
+    void cellClickComesFirst()
     {
         QFETCH(bool, consumed);
         ListFixture f;
@@ -227,35 +229,31 @@ private slots:
         f.changes.clear();
         QList<QPoint> pressed;
         QList<int> selectionWhenPressed;
-        f.list.CellPressed = [&](int row, int column) {
+        f.list.CellClick = [&](int row, int column) {
             pressed << QPoint(column, row);
             selectionWhenPressed << f.list.SelectedRowIndex();
             return consumed;
         };
-        QSignalSpy clicked(&f.list, &ListBox::CellClicked);
         f.Click(3, 2);
         QCOMPARE(pressed, QList<QPoint>{QPoint(2, 3)});
         QCOMPARE(selectionWhenPressed, QList<int>{1});
         QCOMPARE(f.changes, consumed ? QList<int>{} : QList<int>{3});
         QCOMPARE(f.list.SelectedRowIndex(), consumed ? 1 : 3);
-        QCOMPARE(clicked.count(), consumed ? 0 : 1);
     }
 
     // A handler that refills the list on the press must not leave a stale row.
-    void cellPressedMayRefill()
+    void cellClickMayRefill()
     {
         ListFixture f;
         QVERIFY(QTest::qWaitForWindowExposed(&f.list));
-        f.list.CellPressed = [&](int, int) {
+        f.list.CellClick = [&](int, int) {
             f.list.RemoveAllRows();
             f.list.AddRow("only");
             return false;
         };
-        QSignalSpy clicked(&f.list, &ListBox::CellClicked);
         f.Click(4, 0);
         QCOMPARE(f.list.RowCount(), 1);
         QVERIFY(f.list.SelectedRowIndex() <= 0);
-        QCOMPARE(clicked.count(), 0);
     }
 
     void requiresSelection_data()

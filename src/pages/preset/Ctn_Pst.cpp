@@ -1,164 +1,282 @@
 #include "pages/preset/Ctn_Pst.h"
 
+#include "framework/Kit.h"
+#include "framework/KitExtra.h"
 #include "pages/ControlArrays.h"
-#include "model/Module1.h"
-#include "pages/CallLog.h"
-#include "pages/PageTools.h"
 
-using namespace Module1;
+namespace {
+
+using fw::DataFont;
+using fw::Look;
+using fw::SystemFont;
+
+Look At(int left, int top, int width, int height, const char* font = SystemFont, int size = 0,
+        Qt::Alignment align = Qt::AlignLeft, bool bold = false)
+{
+    Look l;
+    l.left = left;
+    l.top = top;
+    l.width = width;
+    l.height = height;
+    l.font = font;
+    l.size = size;
+    l.align = align;
+    l.bold = bold;
+    return l;
+}
+
+fw::RoundRect* Frame(QWidget* parent, int left, int top, int width, int height, double border = 0.7)
+{
+    fw::ShapeLook s;
+    s.borderWidth = border;
+    return fw::MakeRoundRect(parent, At(left, top, width, height), s);
+}
+
+// A frame's caption: on the page, above its frame.
+fw::Label* FrameCaption(QWidget* page, const char* text, int left, int top)
+{
+    return fw::MakeLabel(page, QString::fromLatin1(text), At(left, top, 180, 20, SystemFont, 15, Qt::AlignLeft, true));
+}
+
+fw::Oval* SwitchOval(QWidget* frame, int left, int top)
+{
+    return fw::MakeOval(frame, At(left, top, 40, 40));
+}
+
+// A switch's title label stands 40 left of and 30 above its oval.
+fw::Label* SwitchLabel(QWidget* frame, int ovalLeft, int ovalTop)
+{
+    fw::Label* l = fw::MakeLabel(frame, QStringLiteral("None"),
+                                 At(ovalLeft - 40, ovalTop - 30, 120, 20, DataFont, 13, Qt::AlignHCenter));
+    l->setToolTip(QStringLiteral("Value"));
+    return l;
+}
+
+// A popup with its one design item selected (before any handler is connected).
+fw::PopupMenu* Popup(QWidget* parent, int left, int top, int width, const char* item = nullptr)
+{
+    fw::PopupMenu* d = fw::MakePopup(parent, At(left, top, width, 22, DataFont, 14),
+                                     item ? QStringList{QString::fromLatin1(item)} : QStringList{});
+    if (item)
+        d->SetSelectedRowIndex(0);
+    return d;
+}
+
+fw::Label* Caption(QWidget* parent, const char* text, int left, int top, int width, Qt::Alignment align,
+                   int size = 13)
+{
+    return fw::MakeLabel(parent, QString::fromLatin1(text), At(left, top, width, 20, SystemFont, size, align));
+}
+
+fw::PushButton* PageButton(QWidget* parent, const char* caption, int left)
+{
+    fw::PushButton* b = fw::MakeButton(parent, QString::fromLatin1(caption), At(left, 55, 40, 25, SystemFont, 17,
+                                                                                  Qt::AlignHCenter, true));
+    b->setDefault(true);
+    return b;
+}
+
+// Pedal rows: label left of its popup; pedal 2 repeats pedal 1 590 to the right.
+constexpr int XpdlLabelLeft[6] = {22, 22, 22, 282, 282, 282};
+constexpr int XpdlTop[6] = {540, 580, 620, 540, 580, 620};
+constexpr const char* XpdlCaption[6] = {"Select", "Null", "Null", "Null", "Null", "Null"};
+constexpr const char* XpdlItem[6] = {"  Preset", "1234567890123456", "   032", "   127", "   000", "  None"};
+constexpr int XpdlShift = 590;
+
+fw::Label* XpdlLabel(QWidget* frame, int pedal, int k)
+{
+    return Caption(frame, XpdlCaption[k], XpdlLabelLeft[k] + pedal * XpdlShift, XpdlTop[k], 65, Qt::AlignRight);
+}
+
+fw::PopupMenu* XpdlPopup(QWidget* frame, int pedal, int k)
+{
+    return Popup(frame, XpdlLabelLeft[k] + 78 + pedal * XpdlShift, XpdlTop[k], 155, XpdlItem[k]);
+}
+
+}  // namespace
 
 Ctn_Pst::Ctn_Pst(QWidget* parent) : QWidget(parent)
 {
-    pages::PaintBackground(this);
+    Layout();
+    CreateControls();
+    ConnectHandlers();
+}
 
-    Lbx_PstPst = new fw::ListBox(2, this);
-    Txf_PstPstTtl = new fw::TextField(this);
-    Dcb_PstBpm = new fw::PopupMenu(this);
+void Ctn_Pst::Layout()
+{
+    fw::PaintBackground(this);
+    setGeometry(0, 0, 1160, 675);
+    setFocusPolicy(Qt::NoFocus);
+}
 
-    Dcb_PstXpdl1 = new fw::PopupMenu(this);
-    Dcb_PstXpdl2 = new fw::PopupMenu(this);
-    Dcb_PstXpdl3 = new fw::PopupMenu(this);
-    Dcb_PstXpdl4 = new fw::PopupMenu(this);
-    Dcb_PstXpdl5 = new fw::PopupMenu(this);
-    Dcb_PstXpdl6 = new fw::PopupMenu(this);
-    Dcb_PstXpdl7 = new fw::PopupMenu(this);
-    Dcb_PstXpdl8 = new fw::PopupMenu(this);
-    Dcb_PstXpdl9 = new fw::PopupMenu(this);
-    Dcb_PstXpdl10 = new fw::PopupMenu(this);
-    Dcb_PstXpdl11 = new fw::PopupMenu(this);
-    Dcb_PstXpdl12 = new fw::PopupMenu(this);
-    Lbl_PstXpdl1 = pages::Caption("Select", this);
-    Lbl_PstXpdl2 = pages::Caption("Null", this);
-    Lbl_PstXpdl3 = pages::Caption("Null", this);
-    Lbl_PstXpdl4 = pages::Caption("Null", this);
-    Lbl_PstXpdl5 = pages::Caption("Null", this);
-    Lbl_PstXpdl6 = pages::Caption("Null", this);
-    Lbl_PstXpdl7 = pages::Caption("Select", this);
-    Lbl_PstXpdl8 = pages::Caption("Null", this);
-    Lbl_PstXpdl9 = pages::Caption("Null", this);
-    Lbl_PstXpdl10 = pages::Caption("Null", this);
-    Lbl_PstXpdl11 = pages::Caption("Null", this);
-    Lbl_PstXpdl12 = pages::Caption("Null", this);
+void Ctn_Pst::CreateControls()
+{
+    CreateControls0();
+    CreateControls1();
+    CreateControls2();
+    // Only the check box is in the keyboard focus order.
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (w != Cbx_PstChk && w->focusPolicy() & Qt::TabFocus)
+            w->setFocusPolicy(Qt::ClickFocus);
+    }
+}
 
-    Lbl_PstPg = pages::Caption("PAGE 1", this);
-    Lbl_PstPgTtl = pages::Caption("Page1", this);
-    Lbl_PstSw01 = new fw::Label(this);
-    Lbl_PstSw02 = new fw::Label(this);
-    Lbl_PstSw03 = new fw::Label(this);
-    Lbl_PstSw04 = new fw::Label(this);
-    Lbl_PstSw05 = new fw::Label(this);
-    Lbl_PstSw06 = new fw::Label(this);
-    Lbl_PstSw07 = new fw::Label(this);
-    Lbl_PstSw08 = new fw::Label(this);
-    Lbl_PstSw09 = new fw::Label(this);
-    Ovl_PstSw01 = new fw::Oval(this);
-    Ovl_PstSw02 = new fw::Oval(this);
-    Ovl_PstSw03 = new fw::Oval(this);
-    Ovl_PstSw04 = new fw::Oval(this);
-    Ovl_PstSw05 = new fw::Oval(this);
-    Ovl_PstSw06 = new fw::Oval(this);
-    Ovl_PstSw07 = new fw::Oval(this);
-    Ovl_PstSw08 = new fw::Oval(this);
-    Ovl_PstSw09 = new fw::Oval(this);
+void Ctn_Pst::CreateControls0()
+{
+    Rr_PstSw1 = Frame(this, 290, 35, 520, 210);
+    Ovl_PstSw01 = SwitchOval(Rr_PstSw1, 350, 180);
+    Ovl_PstSw05 = SwitchOval(Rr_PstSw1, 710, 75);
+    Ovl_PstSw04 = SwitchOval(Rr_PstSw1, 350, 75);
+    Ovl_PstSw03 = SwitchOval(Rr_PstSw1, 710, 180);
+    Ovl_PstSw02 = SwitchOval(Rr_PstSw1, 530, 180);
+    Rr_Pst7 = Frame(Rr_PstSw1, 443, 85, 214, 55, 0.5);
+    Lbl_PstPg = fw::MakeLabel(Rr_PstSw1, QStringLiteral("PAGE 1"), At(512, 57, 76, 20, DataFont, 18, Qt::AlignHCenter, true));
+    Btn_PstPgDw = PageButton(Rr_PstSw1, "-", 468);
+    Btn_PstPgUp = PageButton(Rr_PstSw1, "+", 595);
+    Lbl_PstSw01 = SwitchLabel(Rr_PstSw1, 350, 180);
+    Lbl_PstSw02 = SwitchLabel(Rr_PstSw1, 530, 180);
+    Lbl_PstSw03 = SwitchLabel(Rr_PstSw1, 710, 180);
+    Lbl_PstSw04 = SwitchLabel(Rr_PstSw1, 350, 75);
+    Lbl_PstSw05 = SwitchLabel(Rr_PstSw1, 710, 75);
+    Lbl_PstPgTtl = fw::MakeLabel(Rr_PstSw1, QStringLiteral("Page1"), At(451, 100, 199, 30, DataFont, 22, Qt::AlignHCenter, true));
+    Lbl_PstPgTtl->setToolTip(QStringLiteral("Value"));
+    Rr_PstSw2 = Frame(this, 1000, 35, 150, 210);
+    Lbl_PstSw08 = SwitchLabel(Rr_PstSw2, 1055, 180);
+    Ovl_PstSw08 = SwitchOval(Rr_PstSw2, 1055, 180);
+    Lbl_PstSw09 = SwitchLabel(Rr_PstSw2, 1055, 75);
+    Ovl_PstSw09 = SwitchOval(Rr_PstSw2, 1055, 75);
+    Rr_PstXpdl = Frame(this, 10, 524, 550, 136);
+    Dcb_PstXpdl1 = XpdlPopup(Rr_PstXpdl, 0, 0);
+    Dcb_PstXpdl2 = XpdlPopup(Rr_PstXpdl, 0, 1);
+    Dcb_PstXpdl3 = XpdlPopup(Rr_PstXpdl, 0, 2);
+    Dcb_PstXpdl4 = XpdlPopup(Rr_PstXpdl, 0, 3);
+    Dcb_PstXpdl5 = XpdlPopup(Rr_PstXpdl, 0, 4);
+    Dcb_PstXpdl6 = XpdlPopup(Rr_PstXpdl, 0, 5);
+    Lbl_PstXpdl1 = XpdlLabel(Rr_PstXpdl, 0, 0);
+    Lbl_PstXpdl2 = XpdlLabel(Rr_PstXpdl, 0, 1);
+}
 
-    Lbx_PstMidi = new fw::ListBox(2, this);
-    Dcb_PstMidi1 = new fw::PopupMenu(this);
-    Dcb_PstMidi2 = new fw::PopupMenu(this);
-    Dcb_PstMidi3 = new fw::PopupMenu(this);
-    Dcb_PstMidi4 = new fw::PopupMenu(this);
-    Lbl_PstMidi1 = pages::Caption("Msg. Type", this);
-    Lbl_PstMidi2 = pages::Caption("Null", this);
-    Lbl_PstMidi3 = pages::Caption("Null", this);
-    Lbl_PstMidi4 = pages::Caption("Null", this);
+void Ctn_Pst::CreateControls1()
+{
+    Lbl_PstXpdl3 = XpdlLabel(Rr_PstXpdl, 0, 2);
+    Lbl_PstXpdl4 = XpdlLabel(Rr_PstXpdl, 0, 3);
+    Lbl_PstXpdl5 = XpdlLabel(Rr_PstXpdl, 0, 4);
+    Lbl_PstXpdl6 = XpdlLabel(Rr_PstXpdl, 0, 5);
+    Rr_BpmVol = Frame(this, 10, 379, 258, 112);
+    Look title = At(30, 413, 217, 22, DataFont, 14, Qt::AlignHCenter);
+    title.text = 0x000000;
+    Txf_PstPstTtl = fw::MakeTextField(Rr_BpmVol, title, 0xFFFFFF, 16);
+    Lbl_PstBpm = Caption(Rr_BpmVol, "BPM", 38, 450, 60, Qt::AlignRight);
+    Dcb_PstBpm = Popup(Rr_BpmVol, 110, 450, 100, "  Preset");
+    Lbl_PstPstTtl = Caption(Rr_BpmVol, "Preset Title", 36, 390, 123, Qt::AlignLeft);
+    Rr_PstMidi = Frame(this, 290, 279, 860, 212);
+    Lbx_PstMidi = fw::MakeList(Rr_PstMidi, At(310, 299, 820, 130, DataFont, 14), 5, {100, 150, 250, 150});
+    Dcb_PstMidi1 = Popup(Rr_PstMidi, 412, 454, 100);
+    Dcb_PstMidi2 = Popup(Rr_PstMidi, 559, 454, 190);
+    Dcb_PstMidi3 = Popup(Rr_PstMidi, 811, 454, 110);
+    Dcb_PstMidi4 = Popup(Rr_PstMidi, 959, 454, 110);
+    Lbl_PstMidi1 = Caption(Rr_PstMidi, "Msg. Type", 412, 432, 60, Qt::AlignLeft);
+    Lbl_PstMidi2 = Caption(Rr_PstMidi, "Null", 559, 432, 60, Qt::AlignLeft);
+    Lbl_PstMidi3 = Caption(Rr_PstMidi, "Null", 811, 432, 60, Qt::AlignLeft);
+    Lbl_PstMidi4 = Caption(Rr_PstMidi, "Null", 959, 432, 60, Qt::AlignLeft);
+    Lbl_PstMidi4->setToolTip(QStringLiteral("Value"));
+    Lbl_PstBg1 = FrameCaption(this, "PRESET LIST", 40, 11);
+    Lbl_PstBg3 = FrameCaption(this, "TITLE / BPM / VOLUME", 40, 355);
+    Lbl_PstBg5 = FrameCaption(this, "XPDL.1", 40, 500);
+    Lbl_PstBg6 = FrameCaption(this, "IA COMBINATION", 320, 11);
+    Lbl_PstBg4 = FrameCaption(this, "MIDI", 320, 255);
+    Lbx_PstPst = fw::MakeList(this, At(10, 35, 258, 306, DataFont, 14), 2, {70});
+    Cbx_PstChk = fw::MakeCheckBox(this, At(605, 14, 20, 15));
+    Cbx_PstChk->setFocusPolicy(Qt::StrongFocus);
+    Lbl_SwIaOnly = Caption(this, "Keep the page being edited", 630, 12, 179, Qt::AlignLeft, 14);
+    Lbl_SwIaOnly1 = Caption(this, "IA Switch Only (Latched and Link/Pst)", 900, 12, 242, Qt::AlignRight, 14);
+    QFont italic = Lbl_SwIaOnly1->font();
+    italic.setItalic(true);
+    Lbl_SwIaOnly1->setFont(italic);
+    Rr_PstXpdl1 = Frame(this, 600, 524, 550, 136);
+    Dcb_PstXpdl7 = XpdlPopup(Rr_PstXpdl1, 1, 0);
+}
 
+void Ctn_Pst::CreateControls2()
+{
+    Dcb_PstXpdl8 = XpdlPopup(Rr_PstXpdl1, 1, 1);
+    Dcb_PstXpdl9 = XpdlPopup(Rr_PstXpdl1, 1, 2);
+    Dcb_PstXpdl10 = XpdlPopup(Rr_PstXpdl1, 1, 3);
+    Dcb_PstXpdl11 = XpdlPopup(Rr_PstXpdl1, 1, 4);
+    Dcb_PstXpdl12 = XpdlPopup(Rr_PstXpdl1, 1, 5);
+    Lbl_PstXpdl7 = XpdlLabel(Rr_PstXpdl1, 1, 0);
+    Lbl_PstXpdl8 = XpdlLabel(Rr_PstXpdl1, 1, 1);
+    Lbl_PstXpdl9 = XpdlLabel(Rr_PstXpdl1, 1, 2);
+    Lbl_PstXpdl10 = XpdlLabel(Rr_PstXpdl1, 1, 3);
+    Lbl_PstXpdl11 = XpdlLabel(Rr_PstXpdl1, 1, 4);
+    Lbl_PstXpdl12 = XpdlLabel(Rr_PstXpdl1, 1, 5);
+    Lbl_PstBg7 = FrameCaption(this, "XPDL.2", 630, 500);
+    RoundRectangle1 = Frame(this, 830, 35, 150, 210);
+    Ovl_PstSw06 = SwitchOval(RoundRectangle1, 885, 180);
+    Lbl_PstSw06 = SwitchLabel(RoundRectangle1, 885, 180);
+    Ovl_PstSw07 = SwitchOval(RoundRectangle1, 885, 75);
+    Lbl_PstSw07 = SwitchLabel(RoundRectangle1, 885, 75);
     // Designed on; the main window's open event turns it off.
     Tmr_CopyPst = new fw::Timer(fw::Timer::RunModes::Multiple, 50, this);
+}
+
+void Ctn_Pst::ConnectHandlers()
+{
+    using fw::PopupMenu;
+    using fw::Shape;
+    connect(Ovl_PstSw01, &Shape::MouseEnter, this, &Ctn_Pst::Ovl_PstSw01_MouseEnter);
+    Ovl_PstSw01->MouseDown = [this](int, int) { return Ovl_PstSw01_MouseDown(); };
+    connect(Ovl_PstSw05, &Shape::MouseEnter, this, &Ctn_Pst::Ovl_PstSw05_MouseEnter);
+    Ovl_PstSw05->MouseDown = [this](int, int) { return Ovl_PstSw05_MouseDown(); };
+    connect(Ovl_PstSw04, &Shape::MouseEnter, this, &Ctn_Pst::Ovl_PstSw04_MouseEnter);
+    Ovl_PstSw04->MouseDown = [this](int, int) { return Ovl_PstSw04_MouseDown(); };
+    connect(Ovl_PstSw03, &Shape::MouseEnter, this, &Ctn_Pst::Ovl_PstSw03_MouseEnter);
+    Ovl_PstSw03->MouseDown = [this](int, int) { return Ovl_PstSw03_MouseDown(); };
+    connect(Ovl_PstSw02, &Shape::MouseEnter, this, &Ctn_Pst::Ovl_PstSw02_MouseEnter);
+    Ovl_PstSw02->MouseDown = [this](int, int) { return Ovl_PstSw02_MouseDown(); };
+    connect(Btn_PstPgDw, &fw::PushButton::Action, this, &Ctn_Pst::Btn_PstPgDw_Action);
+    connect(Btn_PstPgUp, &fw::PushButton::Action, this, &Ctn_Pst::Btn_PstPgUp_Action);
+    connect(Ovl_PstSw08, &Shape::MouseEnter, this, &Ctn_Pst::Ovl_PstSw08_MouseEnter);
+    Ovl_PstSw08->MouseDown = [this](int, int) { return Ovl_PstSw08_MouseDown(); };
+    connect(Ovl_PstSw09, &Shape::MouseEnter, this, &Ctn_Pst::Ovl_PstSw09_MouseEnter);
+    Ovl_PstSw09->MouseDown = [this](int, int) { return Ovl_PstSw09_MouseDown(); };
+    connect(Dcb_PstXpdl1, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl1_SelectionChanged);
+    connect(Dcb_PstXpdl2, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl2_SelectionChanged);
+    connect(Dcb_PstXpdl3, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl3_SelectionChanged);
+    connect(Dcb_PstXpdl4, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl4_SelectionChanged);
+    connect(Dcb_PstXpdl5, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl5_SelectionChanged);
+    connect(Dcb_PstXpdl6, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl6_SelectionChanged);
+    connect(Txf_PstPstTtl, &fw::TextField::KeyUp, this, &Ctn_Pst::Txf_PstPstTtl_KeyUp);
+    // A paste or a drop stores the title too, or the next selection would lose it.
+    connect(Txf_PstPstTtl, &fw::TextField::EditedWithoutKey, this, &Ctn_Pst::StoreShownTitle);
+    connect(Dcb_PstBpm, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstBpm_SelectionChanged);
+
+    Lbx_PstMidi->CellBackgroundColor = [this](int r, int c) { return Lbx_PstMidi_CellBackgroundPaint(r, c); };
+    Lbx_PstMidi->CellTextColor = [this](int r, int c) { return Lbx_PstMidi_CellTextPaint(r, c); };
+    connect(Lbx_PstMidi, &fw::ListBox::Change, this, &Ctn_Pst::Lbx_PstMidi_Change);
+    Lbx_PstMidi_Open();
+    connect(Dcb_PstMidi1, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstMidi1_SelectionChanged);
+    connect(Dcb_PstMidi1, &QComboBox::activated, this, &Ctn_Pst::TypeChosenAgain);
+    connect(Dcb_PstMidi2, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstMidi2_SelectionChanged);
+    connect(Dcb_PstMidi3, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstMidi3_SelectionChanged);
+    connect(Dcb_PstMidi4, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstMidi4_SelectionChanged);
+
+    Lbx_PstPst->CellBackgroundColor = [this](int r, int c) { return Lbx_PstPst_CellBackgroundPaint(r, c); };
+    Lbx_PstPst->CellTextColor = [this](int r, int c) { return Lbx_PstPst_CellTextPaint(r, c); };
+    connect(Lbx_PstPst, &fw::ListBox::Change, this, &Ctn_Pst::Lbx_PstPst_Change);
+    Lbx_PstPst_Open();
+
+    connect(Dcb_PstXpdl7, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl7_SelectionChanged);
+    connect(Dcb_PstXpdl8, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl8_SelectionChanged);
+    connect(Dcb_PstXpdl9, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl9_SelectionChanged);
+    connect(Dcb_PstXpdl10, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl10_SelectionChanged);
+    connect(Dcb_PstXpdl11, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl11_SelectionChanged);
+    connect(Dcb_PstXpdl12, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl12_SelectionChanged);
+    connect(Ovl_PstSw06, &Shape::MouseEnter, this, &Ctn_Pst::Ovl_PstSw06_MouseEnter);
+    Ovl_PstSw06->MouseDown = [this](int, int) { return Ovl_PstSw06_MouseDown(); };
+    connect(Ovl_PstSw07, &Shape::MouseEnter, this, &Ctn_Pst::Ovl_PstSw07_MouseEnter);
+    Ovl_PstSw07->MouseDown = [this](int, int) { return Ovl_PstSw07_MouseDown(); };
     connect(Tmr_CopyPst, &fw::Timer::Action, this, &Ctn_Pst::Tmr_CopyPst_Action);
-    pages::HideUnplacedControls(this);
-}
-
-void Ctn_Pst::DisplayInitial(int64_t a)
-{
-    pages::LogCall(QStringLiteral("Ctn_Pst.DisplayInitial(%1)").arg(a));
-    PstDisplaying = 1;
-    RowPst = a;
-    RowMidi = 0;
-    const bool rowValid = a >= 0 && a <= 870;
-    for (int p = 0; p < 8; ++p)
-        DataPstComb[p] = rowValid ? DataPst[a][2 * p] + 256 * DataPst[a][2 * p + 1] : 0;
-
-    Lbx_PstPst->RemoveAllRows();
-    Lbx_PstMidi->RemoveAllRows();
-    for (fw::PopupMenu* d : SelDcb_PstAll)
-        d->RemoveAllRows();
-
-    for (int i = 1; i <= 16; ++i)
-        Lbx_PstMidi->AddRow(" MIDI." + pages::Digits(i, 2));
-    for (const char* type : {"None", "PC", "CC", "Note On", "Note Off", "SysRT", "SysEx", "Delay"})
-        Dcb_PstMidi1->AddRow(QString::fromLatin1(type));
-    for (int p = 0; p < 870; ++p)
-        Lbx_PstPst->AddRow(" P." + pages::Digits(p + 1, 3));
-    Lbx_PstPst->AddRow(QStringLiteral(" P.GLB"));
-    pages::AddTempoRows(Dcb_PstBpm);
-    for (fw::PopupMenu* d : {Dcb_PstXpdl1, Dcb_PstXpdl7}) {
-        d->AddRow(QStringLiteral("Global"));
-        d->AddRow(QStringLiteral("Preset"));
-    }
-
-    for (int p = 0; p <= 870; ++p)
-        Lbx_PstPst->SetCellTextAt(p, 1, TtlPst[p]);
-    Lbx_PstPst->SetSelectedRowIndex(rowValid ? static_cast<int>(a) : -1);
-    Txf_PstPstTtl->SetText(rowValid ? TtlPst[a] : QString());
-    // A stored code outside 39..211 selects nothing.
-    Dcb_PstBpm->SetSelectedRowIndex(rowValid ? DataPst[a][76] - 39 : -1);
-
-    FillMidiLbx();
-    FillMidiDcb();
-    FillComb();
-    PstDisplaying = 0;
-}
-
-void Ctn_Pst::FillComb()
-{
-    pages::LogCall(QStringLiteral("Ctn_Pst.FillComb page=%1").arg(NrPgOnPst));
-    if (NrPgOnPst < 0 || NrPgOnPst > 7)
-        return;
-    const int page = static_cast<int>(NrPgOnPst);
-    Lbl_PstPg->SetText("PAGE " + QString::number(page + 1));
-    Lbl_PstPgTtl->SetText(TtlPg[page]);
-    for (size_t n = 0; n < 9 && n < SelLbl_PstSw.size(); ++n)
-        SelLbl_PstSw[n]->SetText(TtlSw[page][n]);
-    for (int n = 0; n < 9; ++n) {
-        const int r = page * 9 + n;
-        PressCanSw[n] = (DataSw[r][0] == 2 && NibCapL(DataSw[r][1]) == 0) ? 1 : 0;
-    }
-    for (size_t n = 0; n < 9 && n < SelOvl_PstSw.size(); ++n) {
-        fw::Oval* o = SelOvl_PstSw[n];
-        if (PressCanSw[n] == 1) {
-            o->SetBorderColor(fw::Rgb(0xBBBBBB));
-            o->SetFillColor(fw::Rgb(BitTest(DataPstComb[page], static_cast<int64_t>(n)) ? 0xFF0000 : 0x000000));
-        } else {
-            o->SetBorderColor(fw::Rgb(0x222222));
-            o->SetFillColor(fw::Rgb(0x000000));
-        }
-    }
-}
-
-void Ctn_Pst::FillMidiLbx()
-{
-    pages::LogCall(QStringLiteral("Ctn_Pst.FillMidiLbx busy=%1").arg(PstDisplaying));
-    // The message texts come with the MIDI message list.
-    Lbx_PstMidi->SetSelectedRowIndex(0);
-}
-
-void Ctn_Pst::FillMidiDcb()
-{
-    pages::LogCall(QStringLiteral("Ctn_Pst.FillMidiDcb busy=%1 row=%2").arg(PstDisplaying).arg(RowMidi));
-}
-
-void Ctn_Pst::Tmr_CopyPst_Action()
-{
-    // The copy comes with the copy dialog.
 }
 
 void Ctn_Pst::FillControlArrays()
@@ -182,4 +300,9 @@ void Ctn_Pst::FillControlArrays()
                     Lbl_PstSw06, Lbl_PstSw07, Lbl_PstSw08, Lbl_PstSw09};
     SelOvl_PstSw = {Ovl_PstSw01, Ovl_PstSw02, Ovl_PstSw03, Ovl_PstSw04, Ovl_PstSw05,
                     Ovl_PstSw06, Ovl_PstSw07, Ovl_PstSw08, Ovl_PstSw09};
+}
+
+void Ctn_Pst::Tmr_CopyPst_Action()
+{
+    // The copy comes with the copy dialog.
 }

@@ -1,0 +1,285 @@
+#include "dialogs/WindowCopy.h"
+
+#include <QCloseEvent>
+
+#include "framework/Kit.h"
+#include "model/Module1.h"
+
+namespace {
+
+WindowCopy* s_open = nullptr;
+
+QString Numbered(const char* name, int n, int digits)
+{
+    return QStringLiteral("  ") + QLatin1String(name) + QString::number(n).rightJustified(digits, QLatin1Char('0'));
+}
+
+// The destination rows of a kind of copy; row r is destination r.
+QStringList DestinationRows(int64_t what)
+{
+    QStringList rows;
+    switch (what) {
+    case 0:
+        for (int n = 1; n <= 870; ++n)
+            rows << Numbered("Preset.", n, 3);
+        rows << QStringLiteral("  Preset.GLB") << QStringLiteral("  All Preset");
+        break;
+    case 1:
+        for (int n = 1; n <= 870; ++n)
+            rows << Numbered("Song.", n, 3);
+        break;
+    case 2:
+        for (int n = 1; n <= 64; ++n)
+            rows << Numbered("Setlist.", n, 2);
+        break;
+    case 3:
+        for (int p = 1; p <= 8; ++p)
+            for (int s = 1; s <= 9; ++s)
+                rows << QStringLiteral("  PG.%1 - SW.%2").arg(p).arg(s);
+        break;
+    default:
+        break;
+    }
+    return rows;
+}
+
+QString TitleFor(int64_t what)
+{
+    switch (what) {
+    case 0: return QStringLiteral("Copy to Preset");
+    case 1: return QStringLiteral("Copy to Song");
+    case 2: return QStringLiteral("Copy to Setlist");
+    case 3: return QStringLiteral("Copy to Switch");
+    default: return QStringLiteral("Copy");
+    }
+}
+
+}  // namespace
+
+WindowCopy* WindowCopy::Instance()
+{
+    if (!s_open)
+        s_open = new WindowCopy;
+    return s_open;
+}
+
+void WindowCopy::ShowModal()
+{
+    Instance()->exec();  // deletes the dialog on its way out
+    // However the dialog went away, the page finds cancelled or confirmed.
+    if (Module1::CopyDone != 2)
+        Module1::CopyDone = 1;
+}
+
+WindowCopy::WindowCopy() : QDialog(nullptr)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    setWindowTitle(QStringLiteral("Copy"));
+    setFixedSize(350, 240);
+    fw::PaintBackground(this, 0x000000);
+
+    Rr_PstOnly = fw::MakeRoundRect(this, {237, 20, 100, 99}, {0x000000, 0x000000, 1.0, 16});
+    auto option = [this](int top) {
+        auto* b = new QRadioButton(Rr_PstOnly);
+        fw::Place(b, 258, top, 20, 20);
+        b->setFocusPolicy(Qt::StrongFocus);
+        return b;
+    };
+    Rb_All = option(24);
+    Rb_Aud = option(46);
+    Rb_Midi = option(68);
+    Rb_Ttl = option(90);
+    auto label = [this](const char* text, int top) {
+        fw::Look l{284, top, 40, 20};
+        l.size = 13;
+        return fw::MakeLabel(Rr_PstOnly, QString::fromLatin1(text), l);
+    };
+    Label1 = label("All", 23);
+    Label2 = label("IA", 45);
+    Label3 = label("MIDI", 67);
+    Label4 = label("Title", 89);
+
+    fw::Look list{25, 26, 200, 189, fw::DataFont, 15};
+    Lbx_Copy = fw::MakeList(this, list, 1);
+    Lbx_Copy->setFocusPolicy(Qt::NoFocus);
+
+    fw::Look button{254, 140, 75, 25, fw::SystemFont, 13, true};
+    Btn_Copy = fw::MakeButton(this, QStringLiteral("COPY"), button);
+    button.top = 182;
+    Btn_Cancel = fw::MakeButton(this, QStringLiteral("CANCEL"), button);
+    for (fw::PushButton* b : {Btn_Copy, Btn_Cancel}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setDefault(true);
+    }
+    setTabOrder(Rb_All, Rb_Aud);
+    setTabOrder(Rb_Aud, Rb_Midi);
+    setTabOrder(Rb_Midi, Rb_Ttl);
+
+    // Handlers are connected only after every control has its design values.
+    connect(Rb_All, &QRadioButton::clicked, this, &WindowCopy::Rb_All_Action);
+    connect(Rb_Aud, &QRadioButton::clicked, this, &WindowCopy::Rb_Aud_Action);
+    connect(Rb_Midi, &QRadioButton::clicked, this, &WindowCopy::Rb_Midi_Action);
+    connect(Rb_Ttl, &QRadioButton::clicked, this, &WindowCopy::Rb_Ttl_Action);
+    connect(Label1, &fw::Label::Pressed, this, [this] { Label1_MouseDown(0, 0); });
+    connect(Label2, &fw::Label::Pressed, this, [this] { Label2_MouseDown(0, 0); });
+    connect(Label3, &fw::Label::Pressed, this, [this] { Label3_MouseDown(0, 0); });
+    connect(Label4, &fw::Label::Pressed, this, [this] { Label4_MouseDown(0, 0); });
+    Lbx_Copy->CellBackgroundColor = [this](int row, int column) { return Lbx_Copy_CellBackgroundPaint(row, column); };
+    Lbx_Copy->CellTextColor = [this](int row, int column) { return Lbx_Copy_CellTextPaint(row, column); };
+    connect(Lbx_Copy, &fw::ListBox::Change, this, &WindowCopy::Lbx_Copy_Change);
+    connect(Btn_Copy, &fw::PushButton::Action, this, &WindowCopy::Btn_Copy_Action);
+    connect(Btn_Cancel, &fw::PushButton::Action, this, &WindowCopy::Btn_Cancel_Action);
+
+    Lbx_Copy_Open();
+    Event_Open();
+}
+
+WindowCopy::~WindowCopy()
+{
+    if (s_open == this)
+        s_open = nullptr;
+}
+
+// ---- the part options ----------------------------------------------------------
+
+QRadioButton* WindowCopy::OptionOf(int64_t area) const
+{
+    switch (area) {
+    case 1: return Rb_Aud;
+    case 2: return Rb_Midi;
+    case 3: return Rb_Ttl;
+    default: return Rb_All;
+    }
+}
+
+void WindowCopy::ChoosePart(int64_t area)
+{
+    // The value is written before the option turns on, so it is right whether
+    // or not turning an option on in code reports a click.
+    Module1::CopyArea = area;
+    OptionOf(area)->setChecked(true);
+}
+
+void WindowCopy::Rb_All_Action() { Module1::CopyArea = 0; }
+void WindowCopy::Rb_Aud_Action() { Module1::CopyArea = 1; }
+void WindowCopy::Rb_Midi_Action() { Module1::CopyArea = 2; }
+void WindowCopy::Rb_Ttl_Action() { Module1::CopyArea = 3; }
+
+bool WindowCopy::Label1_MouseDown(int, int)
+{
+    ChoosePart(0);
+    return false;
+}
+
+bool WindowCopy::Label2_MouseDown(int, int)
+{
+    ChoosePart(1);
+    return false;
+}
+
+bool WindowCopy::Label3_MouseDown(int, int)
+{
+    ChoosePart(2);
+    return false;
+}
+
+bool WindowCopy::Label4_MouseDown(int, int)
+{
+    ChoosePart(3);
+    return false;
+}
+
+// ---- the destination list ----------------------------------------------------------
+
+std::optional<QColor> WindowCopy::Lbx_Copy_CellBackgroundPaint(int row, int) const
+{
+    return fw::Rgb(Lbx_Copy->RowSelectedAt(row) ? 0x008000 : 0x000000);
+}
+
+std::optional<QColor> WindowCopy::Lbx_Copy_CellTextPaint(int row, int) const
+{
+    return fw::Rgb(Lbx_Copy->RowSelectedAt(row) ? 0x000000 : 0xFFFFFF);
+}
+
+void WindowCopy::Lbx_Copy_Change()
+{
+    // The destination is read only when COPY is pressed.
+}
+
+void WindowCopy::Lbx_Copy_Open()
+{
+    Lbx_Copy->SetRequiresSelection(true);
+}
+
+// ---- buttons and window events ------------------------------------------------------
+
+void WindowCopy::Btn_Copy_Action()
+{
+    const int row = Lbx_Copy->SelectedRowIndex();
+    // Only an empty list has no selected row: nowhere to copy to.
+    if (row < 0) {
+        Btn_Cancel_Action();
+        return;
+    }
+    Module1::CopyDone = 2;
+    Module1::CopyAdd = row;
+    close();
+}
+
+void WindowCopy::Btn_Cancel_Action()
+{
+    Module1::CopyDone = 1;
+    close();
+}
+
+void WindowCopy::Event_Open()
+{
+    Module1::CopyDone = 0;
+    const int64_t what = Module1::CopyWhat;
+    setWindowTitle(TitleFor(what));
+    Lbx_Copy->RemoveAllRows();
+    for (const QString& row : DestinationRows(what))
+        Lbx_Copy->AddRow(row);
+    Lbx_Copy->SetSelectedRowIndex(0);
+    if (what == 0) {
+        Rr_PstOnly->show();
+        ChoosePart(0);
+    } else {
+        Rr_PstOnly->hide();
+    }
+}
+
+bool WindowCopy::Event_CancelClose(bool)
+{
+    if (Module1::CopyDone != 2)
+        Module1::CopyDone = 1;
+    return false;  // closing is never refused
+}
+
+void WindowCopy::Event_Close()
+{
+    if (Module1::CopyDone != 2)
+        Module1::CopyDone = 1;
+}
+
+void WindowCopy::closeEvent(QCloseEvent* e)
+{
+    Event_CancelClose(false);
+    Event_Close();
+    if (s_open == this)
+        s_open = nullptr;
+    QDialog::closeEvent(e);
+    e->accept();
+}
+
+void WindowCopy::done(int r)
+{
+    // Escape ends the dialog without a close event: it counts as cancelled.
+    if (Module1::CopyDone != 2)
+        Module1::CopyDone = 1;
+    if (s_open == this)
+        s_open = nullptr;
+    QDialog::done(r);
+}

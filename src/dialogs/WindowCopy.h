@@ -1,0 +1,79 @@
+#pragma once
+// The copy dialog: asks where a preset, song, setlist or switch is copied to
+// (and for a preset which part of it) and answers through the copy handshake
+// values of Module1. It copies nothing itself and touches no data table.
+//
+// A page that offers "Copy To":
+//     Module1::CopyWhat = kind;  // 0 preset, 1 song, 2 setlist, 3 switch
+//     Module1::CopyDone = 0;
+//     Module1::CopyArea = 0;
+//     WindowCopy::ShowModal();   // returns once closed: CopyDone 1 or 2
+//     ...start its copy poll timer...
+// With CopyDone 2, CopyAdd is the chosen row: a record number (for presets
+// 870 the global preset, 871 every preset) and, for presets, CopyArea the
+// part (0 All, 1 IA, 2 MIDI, 3 Title). COPY without a selected row counts as
+// CANCEL, so CopyDone 2 always comes with a row of the list.
+#include <QDialog>
+#include <QRadioButton>
+#include <QColor>
+#include <optional>
+
+#include "framework/Controls.h"
+#include "framework/ListBox.h"
+
+class WindowCopy : public QDialog {
+    Q_OBJECT
+public:
+    // The open copy dialog, or a new one, built and opened for CopyWhat (not
+    // yet shown). It is deleted once it has closed.
+    static WindowCopy* Instance();
+    // Shows the dialog modally and returns when it has closed.
+    static void ShowModal();
+
+    ~WindowCopy() override;
+
+    // ---- controls, in their order of creation ---------------------------------
+    fw::RoundRect* Rr_PstOnly;
+    QRadioButton* Rb_All;
+    QRadioButton* Rb_Aud;
+    QRadioButton* Rb_Midi;
+    QRadioButton* Rb_Ttl;
+    fw::Label* Label1;
+    fw::Label* Label2;
+    fw::Label* Label3;
+    fw::Label* Label4;
+    fw::ListBox* Lbx_Copy;
+    fw::PushButton* Btn_Copy;
+    fw::PushButton* Btn_Cancel;
+
+    // ---- handlers -------------------------------------------------------------
+    void Rb_All_Action();
+    void Rb_Aud_Action();
+    void Rb_Midi_Action();
+    void Rb_Ttl_Action();
+    bool Label1_MouseDown(int x, int y);
+    bool Label2_MouseDown(int x, int y);
+    bool Label3_MouseDown(int x, int y);
+    bool Label4_MouseDown(int x, int y);
+    std::optional<QColor> Lbx_Copy_CellBackgroundPaint(int row, int column) const;
+    std::optional<QColor> Lbx_Copy_CellTextPaint(int row, int column) const;
+    void Lbx_Copy_Change();
+    void Lbx_Copy_Open();
+    void Btn_Copy_Action();
+    void Btn_Cancel_Action();
+
+    void Event_Open();
+    bool Event_CancelClose(bool appQuitting);
+    void Event_Close();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    // Every way the dialog ends (also Escape) passes here.
+    void done(int r) override;
+
+private:
+    WindowCopy();
+    // Chooses part `area` and turns its option on.
+    void ChoosePart(int64_t area);
+    QRadioButton* OptionOf(int64_t area) const;
+};

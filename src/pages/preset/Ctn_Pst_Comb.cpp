@@ -1,0 +1,95 @@
+// The IA combination panel: which latched IA switches of one page of
+// switches the shown preset turns on, and the page buttons.
+#include "pages/preset/Ctn_Pst.h"
+
+#include "framework/MouseCursor.h"
+#include "model/BusyScope.h"
+#include "model/Module1.h"
+#include "pages/CallLog.h"
+#include "pages/ControlArrays.h"
+#include "pages/preset/PresetRules.h"
+
+using namespace Module1;
+
+void Ctn_Pst::FillComb()
+{
+    pages::LogCall(QStringLiteral("Ctn_Pst.FillComb page=%1").arg(NrPgOnPst));
+    if (NrPgOnPst < 0 || NrPgOnPst > 7)
+        return;
+    const int page = static_cast<int>(NrPgOnPst);
+    Lbl_PstPg->SetText("PAGE " + QString::number(page + 1));
+    Lbl_PstPgTtl->SetText(TtlPg[page]);
+    for (size_t n = 0; n < 9 && n < SelLbl_PstSw.size(); ++n)
+        SelLbl_PstSw[n]->SetText(TtlSw[page][n]);
+    for (int n = 0; n < 9; ++n) {
+        const uint8_t* sw = DataSw[page * 9 + n];
+        PressCanSw[n] = pst::CanToggle(sw[0], sw[1]) ? 1 : 0;
+    }
+    for (size_t n = 0; n < 9 && n < SelOvl_PstSw.size(); ++n) {
+        const pst::OvalLook look =
+            pst::CombOvalLook(PressCanSw[n] == 1, BitTest(DataPstComb[page], static_cast<int64_t>(n)));
+        SelOvl_PstSw[n]->SetBorderColor(fw::Rgb(look.border));
+        SelOvl_PstSw[n]->SetFillColor(fw::Rgb(look.fill));
+    }
+}
+
+void Ctn_Pst::MouseEnterSw(int64_t n)
+{
+    if (n < 0 || n > 8 || static_cast<size_t>(n) >= SelOvl_PstSw.size())
+        return;
+    fw::SetMouseCursor(SelOvl_PstSw[n], PressCanSw[n] == 1 ? fw::MouseCursor::Finger : fw::MouseCursor::Standard);
+}
+
+void Ctn_Pst::MouseDownSw(int64_t n)
+{
+    if (n < 0 || n > 8 || PressCanSw[n] != 1 || NrPgOnPst < 0 || NrPgOnPst > 7)
+        return;
+    uint8_t* rec = ShownRecord();
+    if (!rec)
+        return;
+    const int p = static_cast<int>(NrPgOnPst);
+    const bool on = BitTest(DataPstComb[p], n);
+    const pst::CombBit place = pst::CombBitOf(p, static_cast<int>(n));
+    DataPstComb[p] = on ? BitClear(DataPstComb[p], n) : BitSet(DataPstComb[p], n);
+    rec[place.byte] = static_cast<uint8_t>(on ? BitClear(rec[place.byte], place.bit)
+                                              : BitSet(rec[place.byte], place.bit));
+    if (static_cast<size_t>(n) < SelOvl_PstSw.size())
+        SelOvl_PstSw[n]->SetFillColor(fw::Rgb(on ? 0x000000 : 0xFF0000));
+}
+
+void Ctn_Pst::Btn_PstPgDw_Action()
+{
+    if (NrPgOnPst < 1)
+        return;
+    --NrPgOnPst;
+    BusyScope busy(PstDisplaying);
+    FillComb();
+}
+
+void Ctn_Pst::Btn_PstPgUp_Action()
+{
+    if (NrPgOnPst > 6)
+        return;
+    ++NrPgOnPst;
+    BusyScope busy(PstDisplaying);
+    FillComb();
+}
+
+void Ctn_Pst::Ovl_PstSw01_MouseEnter() { MouseEnterSw(0); }
+bool Ctn_Pst::Ovl_PstSw01_MouseDown() { MouseDownSw(0); return false; }
+void Ctn_Pst::Ovl_PstSw02_MouseEnter() { MouseEnterSw(1); }
+bool Ctn_Pst::Ovl_PstSw02_MouseDown() { MouseDownSw(1); return false; }
+void Ctn_Pst::Ovl_PstSw03_MouseEnter() { MouseEnterSw(2); }
+bool Ctn_Pst::Ovl_PstSw03_MouseDown() { MouseDownSw(2); return false; }
+void Ctn_Pst::Ovl_PstSw04_MouseEnter() { MouseEnterSw(3); }
+bool Ctn_Pst::Ovl_PstSw04_MouseDown() { MouseDownSw(3); return false; }
+void Ctn_Pst::Ovl_PstSw05_MouseEnter() { MouseEnterSw(4); }
+bool Ctn_Pst::Ovl_PstSw05_MouseDown() { MouseDownSw(4); return false; }
+void Ctn_Pst::Ovl_PstSw06_MouseEnter() { MouseEnterSw(5); }
+bool Ctn_Pst::Ovl_PstSw06_MouseDown() { MouseDownSw(5); return false; }
+void Ctn_Pst::Ovl_PstSw07_MouseEnter() { MouseEnterSw(6); }
+bool Ctn_Pst::Ovl_PstSw07_MouseDown() { MouseDownSw(6); return false; }
+void Ctn_Pst::Ovl_PstSw08_MouseEnter() { MouseEnterSw(7); }
+bool Ctn_Pst::Ovl_PstSw08_MouseDown() { MouseDownSw(7); return false; }
+void Ctn_Pst::Ovl_PstSw09_MouseEnter() { MouseEnterSw(8); }
+bool Ctn_Pst::Ovl_PstSw09_MouseDown() { MouseDownSw(8); return false; }

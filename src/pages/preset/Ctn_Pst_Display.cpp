@@ -1,0 +1,156 @@
+// The page refresh, the preset list's selection and painting, and the title
+// and tempo of the shown preset.
+#include "pages/preset/Ctn_Pst.h"
+
+#include "framework/MainSeam.h"
+#include "model/BusyScope.h"
+#include "model/Module1.h"
+#include "pages/CallLog.h"
+#include "pages/ControlArrays.h"
+#include "pages/PageTools.h"
+#include "pages/preset/PresetRules.h"
+
+using namespace Module1;
+
+uint8_t* Ctn_Pst::ShownRecord() const
+{
+    return RowPst >= 0 && RowPst < pst::PresetRows ? DataPst[RowPst] : nullptr;
+}
+
+bool Ctn_Pst::MayAct(int selected, int rows) const
+{
+    return selected >= 0 && selected < rows && PstDisplaying == 0;
+}
+
+void Ctn_Pst::DisplayInitial(int64_t a)
+{
+    pages::LogCall(QStringLiteral("Ctn_Pst.DisplayInitial(%1)").arg(a));
+    BusyScope busy(PstDisplaying);
+    RowPst = a;
+    RowMidi = 0;
+    ConvPstData(a);
+
+    Lbx_PstPst->RemoveAllRows();
+    Lbx_PstMidi->RemoveAllRows();
+    for (fw::PopupMenu* d : SelDcb_PstAll)
+        d->RemoveAllRows();
+
+    for (int k = 0; k < 16; ++k)
+        Lbx_PstMidi->AddRow(midi::RowTitle(midi::Form::Preset, k));
+    for (const QString& type : midi::Rows(midi::List::Type, midi::Form::Preset))
+        Dcb_PstMidi1->AddRow(type);
+    for (int r = 0; r < pst::GlobalPreset; ++r)
+        Lbx_PstPst->AddRow(" P." + pages::Digits(r + 1, 3));
+    Lbx_PstPst->AddRow(QStringLiteral(" P.GLB"));
+    pages::AddTempoRows(Dcb_PstBpm);
+    for (fw::PopupMenu* d : {Dcb_PstXpdl1, Dcb_PstXpdl7}) {
+        d->AddRow(QStringLiteral("Global"));
+        d->AddRow(QStringLiteral("Preset"));
+    }
+
+    FillPstLbx(a);
+    FillShownRecord();
+}
+
+void Ctn_Pst::FillShownRecord()
+{
+    FillBpmVol();
+    FillXpdl1();
+    FillXpdl2();
+    FillMidiLbx();
+    FillMidiDcb();
+    FillComb();
+}
+
+void Ctn_Pst::FillPstLbx(int64_t a)
+{
+    for (int r = 0; r < pst::PresetRows; ++r)
+        Lbx_PstPst->SetCellTextAt(r, 1, TtlPst[r]);
+    Lbx_PstPst->SetSelectedRowIndex(a >= 0 && a < pst::PresetRows ? static_cast<int>(a) : -1);
+    Txf_PstPstTtl->SetText(pages::TitleAt(TtlPst, a));
+}
+
+void Ctn_Pst::ConvPstData(int64_t p)
+{
+    // A row outside the table shows an empty record rather than read past it.
+    static const uint8_t none[129] = {};
+    const uint8_t* rec = p >= 0 && p < pst::PresetRows ? DataPst[p] : none;
+    for (int n = 0; n < 8; ++n)
+        DataPstComb[n] = rec[2 * n] + 256 * rec[2 * n + 1];
+    for (int j = 0; j < pst::XpdlSettings; ++j) {
+        DataPstXpdl1[j] = rec[64 + j];
+        DataPstXpdl2[j] = rec[70 + j];
+    }
+    for (int k = 0; k < 16; ++k) {
+        DataPstMidi[k][0] = NibCapH(rec[16 + 3 * k]);
+        DataPstMidi[k][1] = NibCapL(rec[16 + 3 * k]);
+        DataPstMidi[k][2] = rec[17 + 3 * k];
+        DataPstMidi[k][3] = rec[18 + 3 * k];
+    }
+}
+
+void Ctn_Pst::FillBpmVol()
+{
+    const uint8_t* rec = ShownRecord();
+    // A code outside 39..211 selects nothing.
+    Dcb_PstBpm->SetSelectedRowIndex(rec ? pst::TempoRow(rec[76]) : -1);
+}
+
+void Ctn_Pst::Lbx_PstPst_Change()
+{
+    const int s = Lbx_PstPst->SelectedRowIndex();
+    if (!MayAct(s, Lbx_PstPst->RowCount()))
+        return;
+    BusyScope busy(PstDisplaying);
+    RowPst = s;
+    RowMidi = 0;
+    ConvPstData(RowPst);
+    Txf_PstPstTtl->SetText(pages::TitleAt(TtlPst, RowPst));
+    if (!Cbx_PstChk->isChecked())
+        NrPgOnPst = 0;
+    FillShownRecord();
+}
+
+std::optional<QColor> Ctn_Pst::Lbx_PstPst_CellBackgroundPaint(int row, int)
+{
+    if (Lbx_PstPst->RowSelectedAt(row))
+        return fw::Rgb(0x008000);
+    return fw::Rgb(DragPstIng != 0 ? 0x4F4F4F : 0x000000);
+}
+
+std::optional<QColor> Ctn_Pst::Lbx_PstPst_CellTextPaint(int row, int)
+{
+    return fw::Rgb(Lbx_PstPst->RowSelectedAt(row) ? 0x000000 : 0xFFFFFF);
+}
+
+void Ctn_Pst::Lbx_PstPst_Open()
+{
+    Lbx_PstPst->SetRequiresSelection(true);
+}
+
+void Ctn_Pst::StoreShownTitle()
+{
+    uint8_t* rec = ShownRecord();
+    if (!rec)
+        return;
+    StoreTitle(rec + 78, Txf_PstPstTtl->Text());
+    // The list shows what was stored; the field keeps what was typed.
+    const QString stored = TitleText(rec + 78);
+    Lbx_PstPst->SetCellTextAt(static_cast<int>(RowPst), 1, stored);
+    TtlPst[RowPst] = stored;
+    fw::MainWindow().ChangePstTtl(RowPst);
+}
+
+void Ctn_Pst::Txf_PstPstTtl_KeyUp(int)
+{
+    StoreShownTitle();
+}
+
+void Ctn_Pst::Dcb_PstBpm_SelectionChanged()
+{
+    const int r = Dcb_PstBpm->SelectedRowIndex();
+    uint8_t* rec = ShownRecord();
+    if (!MayAct(r, Dcb_PstBpm->RowCount()) || !rec)
+        return;
+    rec[76] = static_cast<uint8_t>(pst::TempoCode(r));
+}

@@ -1,0 +1,48 @@
+#pragma once
+// What the preset page decides from stored bytes, free of widgets: popup rows
+// for stored values, the IA combination's toggle rule and bit places, the
+// pedals' rows and resets. Every stored byte may be anything 0..255; a value
+// no row stands for gives row -1 (no selection).
+#include <cstdint>
+
+namespace pst {
+
+inline constexpr int PresetRows = 871;  // 870 presets and the global preset
+inline constexpr int GlobalPreset = 870;
+
+// Tempo code 39 ("Global"), 40..209, 210 ("Same"), 211 ("None") <-> rows 0..172.
+inline constexpr int TempoRowCount = 173;
+int TempoRow(int64_t code);
+inline int64_t TempoCode(int row) { return row + 39; }
+
+// IA combination: a switch may be toggled by a preset when its Normal section
+// is IA (byte 0 = 2) with SW Action "Latched", Pst Change "Link/Pst" and
+// bit 3 clear (low nibble of byte 1 = 0).
+bool CanToggle(int64_t normalType, int64_t normalParam);
+
+// Where switch n (0..8) of page p (0..7) keeps its bit in a preset record:
+// switches 1..8 are bits 0..7 of byte 2p, switch 9 is bit 0 of byte 2p + 1.
+struct CombBit {
+    int byte;
+    int bit;
+};
+CombBit CombBitOf(int page, int n);
+
+// Border and fill of a switch oval.
+struct OvalLook {
+    unsigned border;
+    unsigned fill;
+};
+OvalLook CombOvalLook(bool canToggle, bool on);
+
+// Expression pedals: setting k = 0..5 (Select, Device, CC#, Max, Min, Beg).
+inline constexpr int XpdlSettings = 6;
+// What a change of Select writes into settings 1..5.
+inline constexpr int64_t XpdlReset[XpdlSettings] = {0, 0, 128, 127, 0, 128};
+// Rows of each setting's popup in the "Preset" state.
+inline constexpr int XpdlRowCount[XpdlSettings] = {2, 16, 129, 128, 128, 129};
+// The row that shows stored value v of setting k, -1 where none fits. Any
+// Select other than 0 reads as "Preset".
+int XpdlRow(int k, int64_t v);
+
+}  // namespace pst

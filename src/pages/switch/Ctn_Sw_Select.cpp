@@ -1,0 +1,155 @@
+// Switch selection and page navigation: the page entry, the ovals, the title
+// fields' mouse presses and the page buttons, and the work copies of the
+// shown section.
+#include "framework/MouseCursor.h"
+#include "model/BusyScope.h"
+#include "model/Module1.h"
+#include "pages/CallLog.h"
+#include "pages/PageTools.h"
+#include "pages/switch/Ctn_Sw.h"
+
+namespace {
+constexpr unsigned OvalOff = 0x000000;
+constexpr unsigned OvalOn = 0x0080FF;
+constexpr unsigned CaptionIdle = 0x222222;
+}  // namespace
+
+void Ctn_Sw::LoadWorkCopies()
+{
+    sw::LoadSection(AddSw, NorHld, TypeSw, DataSwDisp, DataSwMidi);
+}
+
+void Ctn_Sw::ShowPageTitles()
+{
+    Lbl_SwPgTtl->SetText(QStringLiteral("PAGE %1").arg(NrPgOnSw + 1));
+    m_pageTitleSynced = pages::TitleAt(Module1::TtlPg, NrPgOnSw);
+    TxF_SwPgTtl->SetText(m_pageTitleSynced);
+    for (int64_t m = 0; m < 9; ++m)
+        ShowTitle(m, NrPgOnSw >= 0 && NrPgOnSw < 8 ? Module1::TtlSw[NrPgOnSw][m] : QString());
+}
+
+void Ctn_Sw::ShowTitle(int64_t n, const QString& t)
+{
+    if (n < 0 || n > 8)
+        return;
+    m_fieldSynced[n] = t;
+    m_fields[n]->SetText(t);
+}
+
+void Ctn_Sw::PanelRefresh()
+{
+    DisplaySw(PressSw);
+    DisplayProp(PressSw);
+    DisplayDisp(PressSw);
+    DisplayMidi(PressSw);
+}
+
+void Ctn_Sw::DisplayInitial()
+{
+    pages::LogCall(QStringLiteral("Ctn_Sw.DisplayInitial"));
+    PressSw = 0;
+    NrPgOnSw = 0;
+    NorHld = 0;
+    RowAud = 0;
+    RowMidi = 0;
+    Module1::BusyScope busy(SwDisplaying);
+    AddSw = 0;
+    LoadWorkCopies();
+
+    const auto idle = [](fw::PopupMenu* d, fw::Label* l) {
+        d->RemoveAllRows();
+        l->SetTextColor(fw::Rgb(CaptionIdle));
+        d->setEnabled(false);
+    };
+    for (int i = 0; i < 6; ++i)
+        idle(m_props[i], m_propCaptions[i]);
+    idle(Dcb_SwDisp1, Lbl_SwDisp1);
+    idle(Dcb_SwDisp2, Lbl_SwDisp2);
+    idle(Dcb_SwMidi1, Lbl_SwMidi1);
+    idle(Dcb_SwMidi2, Lbl_SwMidi2);
+    idle(Dcb_SwMidi3, Lbl_SwMidi3);
+    idle(Dcb_SwMidi4, Lbl_SwMidi4);
+    idle(Dcb_SwMidi5, Lbl_SwMidi5);
+
+    Lbx_SwDisp->RemoveAllRows();
+    Lbx_SwMidi->RemoveAllRows();
+    for (int i = 1; i <= 4; ++i)
+        Lbx_SwDisp->AddRow(QStringLiteral("  IA Display.%1").arg(i));
+    for (int i = 1; i <= 12; ++i)
+        Lbx_SwMidi->AddRow(QStringLiteral("  MIDI.%1").arg(i));
+
+    ShowPageTitles();
+    Dcb_SwProp1->AddRow(QStringLiteral("Normal"));
+    Dcb_SwProp1->AddRow(QStringLiteral("Hold"));
+    Lbl_SwProp1->SetText(QStringLiteral("Press"));
+    Lbl_SwProp2->SetText(QStringLiteral("Type"));
+    PanelRefresh();
+}
+
+void Ctn_Sw::DisplaySw(int64_t n)
+{
+    for (fw::Oval* o : m_ovals)
+        o->SetFillColor(fw::Rgb(OvalOff));
+    if (n >= 0 && n < 9)
+        m_ovals[n]->SetFillColor(fw::Rgb(OvalOn));
+    AddSw = NrPgOnSw * 9 + PressSw;
+}
+
+void Ctn_Sw::ActSw(int64_t n)
+{
+    if (n < 0 || n > 8)
+        return;
+    PressSw = n;
+    NorHld = 0;
+    RowAud = 0;
+    RowMidi = 0;
+    AddSw = NrPgOnSw * 9 + n;
+    LoadWorkCopies();
+    Module1::BusyScope busy(SwDisplaying);
+    PanelRefresh();
+    m_fields[PressSw]->setFocus(Qt::MouseFocusReason);
+}
+
+void Ctn_Sw::ShowPage(int64_t p)
+{
+    NrPgOnSw = p;
+    PressSw = 0;
+    NorHld = 0;
+    RowAud = 0;
+    RowMidi = 0;
+    AddSw = NrPgOnSw * 9;
+    LoadWorkCopies();
+    ShowPageTitles();
+    Module1::BusyScope busy(SwDisplaying);
+    PanelRefresh();
+}
+
+void Ctn_Sw::Btn_SwPgDw_Action()
+{
+    if (NrPgOnSw > 0)
+        ShowPage(NrPgOnSw - 1);
+}
+
+void Ctn_Sw::Btn_SwPgUp_Action()
+{
+    if (NrPgOnSw < 7)
+        ShowPage(NrPgOnSw + 1);
+}
+
+void Ctn_Sw::Ovl_SwSw_MouseEnter(int64_t n)
+{
+    if (n >= 0 && n < 9)
+        fw::SetMouseCursor(m_ovals[n], fw::MouseCursor::Finger);
+}
+
+bool Ctn_Sw::Ovl_SwSw_MouseDown(int64_t n)
+{
+    ActSw(n);
+    return false;
+}
+
+bool Ctn_Sw::Txf_SwSw_MouseDown(int64_t n)
+{
+    ActSw(n);
+    return false;
+}

@@ -1,0 +1,103 @@
+// The switch record without widgets: the bounds-checked byte access, the
+// work-copy decode of a press section and the display decisions.
+#include <QtTest/QTest>
+
+#include "ImageDiff.h"
+#include "model/Module1.h"
+#include "pages/switch/SwRecord.h"
+
+using namespace Module1;
+
+class TestSwitchRecord : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { ResetForTests(); }
+    void byteAccessIsBoundsChecked();
+    void decode_data();
+    void decode();
+};
+
+void TestSwitchRecord::byteAccessIsBoundsChecked()
+{
+    DataSw[71][127] = 9;
+    QCOMPARE(sw::ReadSw(71, 127), 9);
+    QCOMPARE(sw::SwByte(71, 127), &DataSw[71][127]);
+    const auto before = support::Snapshot();
+    for (auto [r, o] : {std::pair{72, 0}, {-1, 0}, {0, 128}, {0, -1}, {255, 255}}) {
+        QVERIFY(!sw::SwByte(r, o));
+        QCOMPARE(sw::ReadSw(r, o), 0);
+        QVERIFY(!sw::WriteSw(r, o, 1));
+    }
+    // Nor is a value outside a byte stored anywhere.
+    QVERIFY(!sw::WriteSw(3, 3, 256));
+    QVERIFY(!sw::WriteSw(3, 3, -1));
+    QCOMPARE(support::ChangedBytes(before), {});
+    QVERIFY(sw::WriteSw(3, 3, 255));
+    QCOMPARE(DataSw[3][3], 255);
+}
+
+void TestSwitchRecord::decode_data()
+{
+    QTest::addColumn<int>("norHld");
+    QTest::addColumn<int>("offset");  // record byte written
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("cell");  // what of the work copy it lands in
+    QTest::addColumn<QList<qint64>>("expected");
+    QTest::newRow("IA &h85") << 0 << 5 << 0x85 << "disp 1" << QList<qint64>{5, 1};
+    QTest::newRow("IA &h05") << 0 << 4 << 0x05 << "disp 0" << QList<qint64>{5, 0};
+    QTest::newRow("IA &h80") << 0 << 6 << 0x80 << "disp 2" << QList<qint64>{0, 1};
+    QTest::newRow("IA &h14") << 0 << 7 << 0x14 << "disp 3" << QList<qint64>{20, 0};
+    QTest::newRow("IA &hFF unchecked") << 0 << 4 << 0xFF << "disp 0" << QList<qint64>{127, 1};
+    QTest::newRow("slot type &h23") << 0 << 8 << 0x23 << "midi 0" << QList<qint64>{2, 3};
+    QTest::newRow("slot type &hF7") << 0 << 52 << 0xF7 << "midi 11" << QList<qint64>{15, 7};
+    QTest::newRow("slot &h2F") << 0 << 12 << 0x2F << "midi 1" << QList<qint64>{2, 15};
+    QTest::newRow("Hold type at 56") << 1 << 56 << 13 << "type" << QList<qint64>{13};
+    QTest::newRow("Hold IA entry at 60") << 1 << 60 << 0x85 << "disp 0" << QList<qint64>{5, 1};
+    QTest::newRow("Hold slot at 64") << 1 << 64 << 0x5A << "midi 0" << QList<qint64>{5, 10};
+    QTest::newRow("Normal type out of range") << 0 << 0 << 200 << "type" << QList<qint64>{200};
+}
+
+void TestSwitchRecord::decode()
+{
+    QFETCH(int, norHld);
+    QFETCH(int, offset);
+    QFETCH(int, value);
+    QFETCH(QString, cell);
+    QFETCH(QList<qint64>, expected);
+    const int record = 40;
+    DataSw[record][offset] = uint8_t(value);
+    // The data bytes of the slot follow unchanged, 128 and above included.
+    const bool slot = cell.startsWith(QLatin1String("midi"));
+    if (slot) {
+        DataSw[record][offset + 1] = 128;
+        DataSw[record][offset + 2] = 131;
+        DataSw[record][offset + 3] = 255;
+    }
+    // The other section holds something else everywhere.
+    for (int k = 0; k < 56; ++k)
+        DataSw[record][(1 - norHld) * 56 + k] = 0x77;
+    const auto before = support::Snapshot();
+
+    int64_t type = -1;
+    sw::DispTable disp = {};
+    sw::MidiTable midi = {};
+    sw::LoadSection(record, norHld, type, disp, midi);
+
+    QList<qint64> got;
+    const QStringList words = cell.split(QLatin1Char(' '));
+    if (words[0] == QLatin1String("type")) {
+        got << type;
+    } else if (words[0] == QLatin1String("disp")) {
+        const int i = words[1].toInt();
+        got << disp[i][0] << disp[i][1];
+    } else {
+        const int j = words[1].toInt();
+        got << midi[j][0] << midi[j][1];
+        QCOMPARE((QList<qint64>{midi[j][2], midi[j][3], midi[j][4]}), (QList<qint64>{128, 131, 255}));
+    }
+    QCOMPARE(got, expected);
+    QCOMPARE(support::ChangedBytes(before), {});
+}
+
+QTEST_MAIN(TestSwitchRecord)
+#include "tst_switchrecord.moc"
