@@ -237,7 +237,6 @@ void WindowSecret::CreateControls0()
         }
         Lbx_ShowData->setFont(f);
     }
-    Lbx_ShowData->setDragEnabled(false);
 
     // Each control is in the window under its name.
     const std::pair<QWidget*, const char*> names[] = {
@@ -548,7 +547,9 @@ bool Store(const QString& code, QString* why)
     s->setValue(QStringLiteral("Hash"), QString::fromLatin1(Derive(code, salt, Iterations).toBase64()));
     s->endGroup();
     s->sync();
-    if (s->status() != QSettings::NoError) {
+    // A file that could not be read before is written all the same (a
+    // format error); only a failed write stores nothing.
+    if (s->status() == QSettings::AccessError) {
         if (why)
             *why = QStringLiteral("cannot write %1").arg(s->fileName());
         return false;

@@ -1,18 +1,17 @@
 // The service window through its own widgets: type the code, press LogIn,
 // choose area and address, press Show, read the cells.
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QHeaderView>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
 #include <random>
 
 #include "ImageDiff.h"
 #include "ScriptedPrompts.h"
+#include "SecretSupport.h"
 #include "dialogs/WindowSecret.h"
 #include "model/Module1.h"
 
@@ -32,6 +31,18 @@ QString WithDigitChanged(const QString& code, int i)
     QString s = code;
     s[i] = QLatin1Char(char('0' + (s[i].digitValue() + 1) % 10));
     return s;
+}
+
+// The whole image filled with `fill`, or with random bytes for -1; returns
+// what it holds now.
+std::vector<uint8_t> FillImage(int fill, unsigned seed)
+{
+    std::vector<uint8_t> image(ImageBytes);
+    std::mt19937 rng(seed);
+    for (uint8_t& b : image)
+        b = fill >= 0 ? uint8_t(fill) : uint8_t(rng());
+    RestoreImage(image);
+    return image;
 }
 
 // The rectangle of w in the window's content coordinates.
@@ -54,7 +65,6 @@ private:
     void Reopen();
     void LogIn(const QString& typed);
     void Unlock();
-    void Pick(fw::PopupMenu* p, int row);
     // Chooses the area, then the address (-1: its last row) where the address
     // popup is enabled, and presses Show.
     void ShowRecord(int area, int address);
@@ -138,24 +148,11 @@ void TestWindowSecret::Unlock()
     QVERIFY(w->RoundRectangle2->isVisible());
 }
 
-void TestWindowSecret::Pick(fw::PopupMenu* p, int row)
-{
-    QVERIFY(p->isVisible());
-    QVERIFY(p->isEnabled());
-    p->showPopup();
-    QAbstractItemView* list = p->view();
-    QTRY_VERIFY(list->isVisible());
-    list->setCurrentIndex(list->model()->index(row, 0));
-    QTest::keyClick(list, Qt::Key_Return);
-    QTRY_VERIFY(!list->isVisible());
-    QCOMPARE(p->SelectedRowIndex(), row);
-}
-
 void TestWindowSecret::ShowRecord(int area, int address)
 {
-    Pick(w->Dcb_SdArea, area);
+    support::PickAsUser(w->Dcb_SdArea, area);
     if (w->Dcb_SdAddress->isEnabled())
-        Pick(w->Dcb_SdAddress, address < 0 ? w->Dcb_SdAddress->RowCount() - 1 : address);
+        support::PickAsUser(w->Dcb_SdAddress, address < 0 ? w->Dcb_SdAddress->RowCount() - 1 : address);
     QTest::mouseClick(w->Btn_SdShow, Qt::LeftButton);
 }
 
@@ -454,11 +451,11 @@ void TestWindowSecret::addressRowsPerArea()
     Unlock();
     // Start from another area with a later address chosen, so the reset shows.
     const int other = area == 3 ? 2 : 3;
-    Pick(w->Dcb_SdArea, other);
-    Pick(w->Dcb_SdAddress, 5);
+    support::PickAsUser(w->Dcb_SdArea, other);
+    support::PickAsUser(w->Dcb_SdAddress, 5);
     QCOMPARE(w->SdAddress, 5);
 
-    Pick(w->Dcb_SdArea, area);
+    support::PickAsUser(w->Dcb_SdArea, area);
     fw::PopupMenu* a = w->Dcb_SdAddress;
     QCOMPARE(w->Dcb_SdArea->SelectedRowText(), areaText);
     QCOMPARE(w->SdArea, area);
@@ -474,16 +471,16 @@ void TestWindowSecret::areaChangeResetsAddressAndKeepsTheList()
 {
     Unlock();
     // The switch rows count page by page: Pg.2  Sw.01 is record 9.
-    Pick(w->Dcb_SdArea, 3);
+    support::PickAsUser(w->Dcb_SdArea, 3);
     QCOMPARE(w->Dcb_SdAddress->RowTextAt(9), QStringLiteral("Pg.2  Sw.01"));
-    Pick(w->Dcb_SdAddress, 9);
+    support::PickAsUser(w->Dcb_SdAddress, 9);
     QCOMPARE(w->SdAddress, 9);
     QTest::mouseClick(w->Btn_SdShow, Qt::LeftButton);
     CompareCells(DataSw[9], 128);
 
     // Neither popup touches the list; only Show does.
-    Pick(w->Dcb_SdAddress, 10);
-    Pick(w->Dcb_SdArea, 6);
+    support::PickAsUser(w->Dcb_SdAddress, 10);
+    support::PickAsUser(w->Dcb_SdArea, 6);
     QCOMPARE(w->SdAddress, 0);
     CompareCells(DataSw[9], 128);
 }
@@ -523,11 +520,7 @@ void TestWindowSecret::showListsTheRecord()
     QFETCH(int, count);
     // Every byte different from its neighbours, so a wrong table, record or
     // offset shows.
-    std::vector<uint8_t> image(ImageBytes);
-    std::mt19937 rng(area * 1000 + address);
-    for (uint8_t& b : image)
-        b = uint8_t(rng());
-    RestoreImage(image);
+    const std::vector<uint8_t> image = FillImage(-1, unsigned(area * 1000 + address));
     Unlock();
 
     ShowRecord(area, address);
@@ -562,11 +555,7 @@ void TestWindowSecret::showNeverReadsOutsideATable()
     QFETCH(qint64, address);
     QFETCH(quintptr, source);
     QFETCH(int, count);
-    std::vector<uint8_t> image(ImageBytes);
-    std::mt19937 rng(11);
-    for (uint8_t& b : image)
-        b = uint8_t(rng());
-    RestoreImage(image);
+    const std::vector<uint8_t> image = FillImage(-1, 11);
     Unlock();
     // The properties as no popup can set them.
     w->SdArea = area;
@@ -675,11 +664,7 @@ void TestWindowSecret::hostileImageShowsWithoutWriting_data()
 void TestWindowSecret::hostileImageShowsWithoutWriting()
 {
     QFETCH(int, fill);
-    std::vector<uint8_t> image(ImageBytes);
-    std::mt19937 rng(3);
-    for (uint8_t& b : image)
-        b = fill >= 0 ? uint8_t(fill) : uint8_t(rng());
-    RestoreImage(image);
+    const std::vector<uint8_t> image = FillImage(fill, 3);
     Unlock();
 
     const int counts[10] = {128, 64, 128, 128, 64, 128, 256, 128, 16, 64};
@@ -732,9 +717,7 @@ void TestWindowSecret::oneWindowThenANewLockedOne()
 
 int main(int argc, char** argv)
 {
-    // The settings of this run only, never the user's.
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const support::OwnSettingsFolder settings;
     QApplication app(argc, argv);
     TestWindowSecret t;
     return QTest::qExec(&t, argc, argv);

@@ -1,11 +1,11 @@
 // The service code setting: `krq7-editor --set-service-code` and the settings
 // file it writes, which holds a salted hash and never the code.
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
 #include <fcntl.h>
@@ -13,6 +13,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "SecretSupport.h"
 #include "dialogs/WindowSecret.h"
 
 namespace {
@@ -170,6 +171,15 @@ void TestServiceCode::storedHashIsSaltedAndPrivate()
     QVERIFY(!ServiceCode::Store(code.left(7), &why));
     QVERIFY(why.contains(QStringLiteral("8 decimal digits")));
     QCOMPARE(ReadAll(path), second);
+
+    // A settings file that cannot be written: a failure, and no code set.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkpath(path));
+    why.clear();
+    QVERIFY(!ServiceCode::Store(code, &why));
+    QVERIFY(why.contains(QStringLiteral("cannot write")));
+    QVERIFY(QDir().rmdir(path));
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 void TestServiceCode::damagedSettingsLockTheWindow_data()
@@ -214,6 +224,11 @@ void TestServiceCode::damagedSettingsLockTheWindow()
     QVERIFY(!ServiceCode::IsConfigured());
     QVERIFY(!ServiceCode::Matches(code));
     QVERIFY(!ServiceCode::Matches(QString()));
+
+    // Setting the code again mends the file.
+    QString why;
+    QVERIFY2(ServiceCode::Store(code, &why), qPrintable(why));
+    QVERIFY(ServiceCode::Matches(code));
 }
 
 void TestServiceCode::terminalDoesNotEchoTheCode()
@@ -298,10 +313,8 @@ void TestServiceCode::theProgramSetsTheCode()
 
 int main(int argc, char** argv)
 {
-    // The settings of this run only, never the user's; the program started
-    // by the last test inherits the same.
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    // The program started by the last test shares the folder.
+    const support::OwnSettingsFolder settings;
     QCoreApplication app(argc, argv);
     TestServiceCode t;
     return QTest::qExec(&t, argc, argv);
