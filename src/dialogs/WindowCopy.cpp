@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 
 #include "framework/Kit.h"
+#include "framework/KitExtra.h"
 #include "model/Module1.h"
 
 namespace {
@@ -82,8 +83,7 @@ WindowCopy::WindowCopy() : QDialog(nullptr)
 
     Rr_PstOnly = fw::MakeRoundRect(this, {237, 20, 100, 99}, {0x000000, 0x000000, 1.0, 16});
     auto option = [this](int top) {
-        auto* b = new QRadioButton(Rr_PstOnly);
-        fw::Place(b, 258, top, 20, 20);
+        auto* b = fw::MakeRadioButton(Rr_PstOnly, {258, top, 20, 20});
         b->setFocusPolicy(Qt::StrongFocus);
         return b;
     };
@@ -118,10 +118,10 @@ WindowCopy::WindowCopy() : QDialog(nullptr)
     setTabOrder(Rb_Midi, Rb_Ttl);
 
     // Handlers are connected only after every control has its design values.
-    connect(Rb_All, &QRadioButton::clicked, this, &WindowCopy::Rb_All_Action);
-    connect(Rb_Aud, &QRadioButton::clicked, this, &WindowCopy::Rb_Aud_Action);
-    connect(Rb_Midi, &QRadioButton::clicked, this, &WindowCopy::Rb_Midi_Action);
-    connect(Rb_Ttl, &QRadioButton::clicked, this, &WindowCopy::Rb_Ttl_Action);
+    connect(Rb_All, &fw::RadioButton::Action, this, &WindowCopy::Rb_All_Action);
+    connect(Rb_Aud, &fw::RadioButton::Action, this, &WindowCopy::Rb_Aud_Action);
+    connect(Rb_Midi, &fw::RadioButton::Action, this, &WindowCopy::Rb_Midi_Action);
+    connect(Rb_Ttl, &fw::RadioButton::Action, this, &WindowCopy::Rb_Ttl_Action);
     connect(Label1, &fw::Label::Pressed, this, [this] { Label1_MouseDown(0, 0); });
     connect(Label2, &fw::Label::Pressed, this, [this] { Label2_MouseDown(0, 0); });
     connect(Label3, &fw::Label::Pressed, this, [this] { Label3_MouseDown(0, 0); });
@@ -144,7 +144,7 @@ WindowCopy::~WindowCopy()
 
 // ---- the part options ----------------------------------------------------------
 
-QRadioButton* WindowCopy::OptionOf(int64_t area) const
+fw::RadioButton* WindowCopy::OptionOf(int64_t area) const
 {
     switch (area) {
     case 1: return Rb_Aud;
@@ -159,7 +159,7 @@ void WindowCopy::ChoosePart(int64_t area)
     // The value is written before the option turns on, so it is right whether
     // or not turning an option on in code reports a click.
     Module1::CopyArea = area;
-    OptionOf(area)->setChecked(true);
+    OptionOf(area)->SetValue(true);
 }
 
 void WindowCopy::Rb_All_Action() { Module1::CopyArea = 0; }

@@ -14,12 +14,12 @@
 // part (0 All, 1 IA, 2 MIDI, 3 Title). COPY without a selected row counts as
 // CANCEL, so CopyDone 2 always comes with a row of the list.
 #include <QDialog>
-#include <QRadioButton>
 #include <QColor>
 #include <optional>
 
 #include "framework/Controls.h"
 #include "framework/ListBox.h"
+#include "framework/RadioButton.h"
 
 class WindowCopy : public QDialog {
     Q_OBJECT
@@ -34,10 +34,10 @@ public:
 
     // ---- controls, in their order of creation ---------------------------------
     fw::RoundRect* Rr_PstOnly;
-    QRadioButton* Rb_All;
-    QRadioButton* Rb_Aud;
-    QRadioButton* Rb_Midi;
-    QRadioButton* Rb_Ttl;
+    fw::RadioButton* Rb_All;
+    fw::RadioButton* Rb_Aud;
+    fw::RadioButton* Rb_Midi;
+    fw::RadioButton* Rb_Ttl;
     fw::Label* Label1;
     fw::Label* Label2;
     fw::Label* Label3;
@@ -75,5 +75,5 @@ private:
     WindowCopy();
     // Chooses part `area` and turns its option on.
     void ChoosePart(int64_t area);
-    QRadioButton* OptionOf(int64_t area) const;
+    fw::RadioButton* OptionOf(int64_t area) const;
 };

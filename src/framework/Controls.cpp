@@ -2,6 +2,7 @@
 #include "framework/FlagGuard.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -64,6 +65,12 @@ void Shape::leaveEvent(QEvent* e)
 {
     QWidget::leaveEvent(e);
     emit MouseExit();
+}
+
+void Shape::contextMenuEvent(QContextMenuEvent* e)
+{
+    // A right-button click has raised MouseDown already, on its press.
+    RunContextualMenu(this, e, ConstructContextualMenu, ContextualMenuAction);
 }
 
 void Shape::paintEvent(QPaintEvent*)

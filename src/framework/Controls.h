@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "framework/ContextMenu.h"
+
 namespace fw {
 
 // Colours are written the way the designs give them: &hRRGGBB.
@@ -36,6 +38,10 @@ public:
     // built). Returns whether the handler took the press; the shape itself does
     // nothing more with a press either way, and never passes it to its frame.
     std::function<bool(int x, int y)> MouseDown;
+    // Context menu of the shape (see framework/ContextMenu.h); without a
+    // construct hook a context click goes on to the frame below.
+    ConstructContextualMenuHook ConstructContextualMenu;
+    ContextualMenuActionHook ContextualMenuAction;
 
 signals:
     void Pressed();        // a left press, after MouseDown (the main window's buttons)
@@ -48,6 +54,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
     void leaveEvent(QEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
     virtual void PaintShape(QPainter& p, const QRectF& r) = 0;
     void paintEvent(QPaintEvent* e) override;
 

@@ -1,6 +1,7 @@
 #include "framework/ListBox.h"
 #include "framework/FlagGuard.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -251,6 +252,12 @@ QColor ListBox::TextColorAt(int row, int column) const
 
 void ListBox::mousePressEvent(QMouseEvent* e)
 {
+    // A context click leaves the selection alone: the menu's handlers read
+    // the selected row, not the row under the pointer.
+    if (e->button() == Qt::RightButton) {
+        e->accept();
+        return;
+    }
     const QModelIndex index = indexAt(e->position().toPoint());
     if (e->button() != Qt::LeftButton || !index.isValid()) {
         QTableWidget::mousePressEvent(e);
@@ -275,6 +282,11 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* e)
     emit DoublePressed();
     if (index.isValid())
         emit CellDoubleClicked(index.row(), index.column());
+}
+
+void ListBox::contextMenuEvent(QContextMenuEvent* e)
+{
+    RunContextualMenu(this, e, ConstructContextualMenu, ContextualMenuAction);
 }
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const

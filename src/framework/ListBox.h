@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+#include "framework/ContextMenu.h"
+
 namespace fw {
 
 // Rows and columns of cell text over QTableWidget, with a selected row that
@@ -54,6 +56,11 @@ public:
     // its selection. Returning true consumes the click: the selection stays.
     std::function<bool(int row, int column)> CellClick;
 
+    // Context menu of the list (see framework/ContextMenu.h): a context click
+    // anywhere in the list, rows or empty space, never changes its selection.
+    ConstructContextualMenuHook ConstructContextualMenu;
+    ContextualMenuActionHook ContextualMenuAction;
+
 signals:
     void Change();             // the selected row changed, by code or by the user
     void DoublePressed();      // a double click anywhere in the list
@@ -62,6 +69,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event = nullptr) const override;
 

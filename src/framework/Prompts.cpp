@@ -1,4 +1,5 @@
 #include "framework/Prompts.h"
+#include "framework/Seam.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -60,19 +61,17 @@ private:
     }
 };
 
-Prompts* g_installed = nullptr;
-
 }  // namespace
 
 Prompts& Prompts::Current()
 {
     static WidgetPrompts production;
-    return g_installed ? *g_installed : production;
+    return Seam<Prompts>::CurrentOr(production);
 }
 
 void Prompts::Install(Prompts* p)
 {
-    g_installed = p;
+    Seam<Prompts>::Install(p);
 }
 
 }  // namespace fw

@@ -32,7 +32,7 @@ void ClickRow(fw::ListBox* list, int row)
 
 QList<bool> OptionsOn(const WindowCopy* w)
 {
-    return {w->Rb_All->isChecked(), w->Rb_Aud->isChecked(), w->Rb_Midi->isChecked(), w->Rb_Ttl->isChecked()};
+    return {w->Rb_All->Value(), w->Rb_Aud->Value(), w->Rb_Midi->Value(), w->Rb_Ttl->Value()};
 }
 
 // Lets a closed dialog finish going away.

@@ -207,6 +207,9 @@ private:
     // with white text, or dark grey while the shown section does not use them.
     static QColor RowBackground(const fw::ListBox* list, int row);
     static QColor RowText(const fw::ListBox* list, int row, bool used);
+    // A MIDI popup's choice into column `column` of slot RowMidi and its
+    // byte; the type popup also clears the slot. False when it may not act.
+    bool StoreMidiCell(const fw::PopupMenu* d, int column);
     // Puts t into title field n, remembering it as what the page showed.
     void ShowTitle(int64_t n, const QString& t);
 
