@@ -281,6 +281,8 @@ void TestServiceCode::theProgramSetsTheCode()
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../krq7-editor");
     QVERIFY2(QFileInfo::exists(program), "build the krq7-editor target first");
     const QString code = RandomCode();
+    QString other = code;
+    other[7] = QLatin1Char(char('0' + (code[7].digitValue() + 1) % 10));
 
     struct Run {
         QStringList args;
@@ -289,7 +291,7 @@ void TestServiceCode::theProgramSetsTheCode()
     };
     const Run runs[] = {
         {{QStringLiteral("--set-service-code"), code}, {}, 2},  // never from the command line
-        {{QStringLiteral("--set-service-code")}, code.toLatin1() + "\n" + code.left(7).toLatin1() + "0\n", 1},
+        {{QStringLiteral("--set-service-code")}, code.toLatin1() + "\n" + other.toLatin1() + "\n", 1},
         {{QStringLiteral("--set-service-code")}, code.toLatin1() + "\n" + code.toLatin1() + "\n", 0},
     };
     for (const Run& r : runs) {
