@@ -394,15 +394,7 @@ void Main::DisplayRefresh(int64_t t)
 
 void Main::ChangePstTtl(int64_t p)
 {
-    // The global preset has no row among the available presets and stands in no song.
-    if (p < 0 || p > 869)
-        return;
-    Ctn_Ss1->Lbx_SsAvPst->SetCellTextAt(static_cast<int>(p), 1, TtlPst[p]);
-    const int count = Ctn_Ss::PstPerSong();
-    for (int i = 0; i < count; ++i) {
-        if (Ctn_Ss1->NrPstInSng[i] == p)
-            Ctn_Ss1->Lbx_SsPstInSng->SetCellTextAt(i, 1, " = (P." + pages::Digits(p + 1, 3) + ")  " + TtlPst[p]);
-    }
+    Ctn_Ss1->ShowPstTtl(p);
 }
 
 void Main::ChangeSetTtl(int64_t)

@@ -18,16 +18,6 @@ using RunModes = fw::Timer::RunModes;
 
 namespace {
 
-// 871 records that differ in every byte, each with its own title.
-void DistinctRecords()
-{
-    for (int r = 0; r <= 870; ++r) {
-        for (int b = 0; b < 128; ++b)
-            DataPst[r][b] = uint8_t(r * 7 + b * 13 + 1);
-        StoreTitle(DataPst[r] + 78, QStringLiteral("Rec %1").arg(r));
-    }
-    ReadTtl();
-}
 
 // A context click on the preset list choosing "Copy To"; `inDialog` acts in
 // the copy dialog while it is shown.
@@ -93,8 +83,7 @@ void TestPresetCopy::partsOntoDestinations()
     QFETCH(int, last);
     PresetFixture f;
     Ctn_Pst* p = f.page.get();
-    DistinctRecords();
-    f.Reload();
+    f.LoadDistinctRecords();
     ClickRow(p->Lbx_PstPst, 3);
     f.main.status = QStringLiteral("Connected");
     const std::vector<uint8_t> before = Snapshot();
@@ -144,8 +133,7 @@ void TestPresetCopy::sourceIsTheRowSelectedAtTheTick()
 {
     PresetFixture f;
     Ctn_Pst* p = f.page.get();
-    DistinctRecords();
-    f.Reload();
+    f.LoadDistinctRecords();
     ClickRow(p->Lbx_PstPst, 3);
     CopyTo(p, [](WindowCopy* w) {
         w->Rb_Ttl->click();
@@ -172,8 +160,7 @@ void TestPresetCopy::cancelAndClose()
     QFETCH(int, how);
     PresetFixture f;
     Ctn_Pst* p = f.page.get();
-    DistinctRecords();
-    f.Reload();
+    f.LoadDistinctRecords();
     f.main.status = QStringLiteral("Connected");
     const std::vector<uint8_t> before = Snapshot();
     CopyTo(p, [how](WindowCopy* w) {
@@ -219,8 +206,7 @@ void TestPresetCopy::uncheckedHandshakeCopiesNothing()
     QFETCH(qint64, done);
     PresetFixture f;
     Ctn_Pst* p = f.page.get();
-    DistinctRecords();
-    f.Reload();
+    f.LoadDistinctRecords();
     p->Lbx_PstPst->SetSelectedRowIndex(source);
     const std::vector<uint8_t> before = Snapshot();
     p->Tmr_CopyPst->SetRunMode(RunModes::Multiple);
