@@ -1,36 +1,27 @@
 #include "core/Ctn_Open.h"
 
+#include "framework/Kit.h"
 #include "pages/ControlArrays.h"
-#include "pages/PageTools.h"
 
 namespace {
 
 fw::Oval* Dot(fw::Rectangle* parent, int left, int top)
 {
-    auto* o = new fw::Oval(parent);
-    o->SetBorderColor(fw::Rgb(0xFFFFFF));
-    o->SetFillColor(fw::Rgb(0xFFFFFF));
-    o->SetBorderWidth(1);
-    fw::Place(o, left, top, 6, 6);
-    return o;
+    return fw::MakeOval(parent, {left, top, 6, 6}, {0xFFFFFF, 0xFFFFFF, 1, 0});
 }
 
 }  // namespace
 
 Ctn_Open::Ctn_Open(QWidget* parent) : QWidget(parent)
 {
-    pages::PaintBackground(this);
+    fw::PaintBackground(this);
     setFocusPolicy(Qt::NoFocus);
 
     Quorvel_Logo = new fw::Canvas(this);
     fw::Place(Quorvel_Logo, 480, 520, 200, 30);
     Quorvel_Logo->setFocusPolicy(Qt::NoFocus);
 
-    Rectangle1 = new fw::Rectangle(this);
-    Rectangle1->SetFillColor(fw::Rgb(0x000000));
-    Rectangle1->SetBorderColor(fw::Rgb(0x000000));
-    Rectangle1->SetBorderWidth(1);
-    fw::Place(Rectangle1, 548, 200, 64, 64);
+    Rectangle1 = fw::MakeRectangle(this, {548, 200, 64, 64}, {0x000000, 0x000000, 1, 0});
 
     Oval12 = Dot(Rectangle1, 567, 213);
     Oval11 = Dot(Rectangle1, 560, 220);

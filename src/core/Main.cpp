@@ -1,17 +1,20 @@
 #include "core/Main.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 
 #include "core/App.h"
 #include "core/Ctn_Open.h"
 #include "device/Ctn_Trn.h"
 #include "dialogs/WindowSecret.h"
-#include "pages/ControlArrays.h"
+#include "framework/Kit.h"
 #include "model/BusyScope.h"
 #include "model/Module1.h"
+#include "pages/ControlArrays.h"
 #include "pages/CallLog.h"
 #include "pages/PageTools.h"
 #include "pages/global/Ctn_Glb.h"
+#include "pages/global/GlbTables.h"
 #include "pages/preset/Ctn_Pst.h"
 #include "pages/songs/Ctn_Ss.h"
 #include "pages/switch/Ctn_Sw.h"
@@ -27,54 +30,30 @@ template <typename Page>
 Page* AddPage(QStackedWidget* panel, int height)
 {
     auto* holder = new QWidget;
-    pages::PaintBackground(holder);
+    fw::PaintBackground(holder);
     panel->addWidget(holder);
     auto* page = new Page(holder);
     fw::Place(page, 20, 0, 1160, height);
     return page;
 }
 
+// A page button and its caption. The caption is a child of the button (placed,
+// like every control, in window coordinates) and lets presses through to it.
 fw::RoundRect* PageButton(QWidget* parent, int left, int width, unsigned fill)
 {
-    auto* b = new fw::RoundRect(parent);
-    fw::Place(b, left, 25, width, 30);
-    b->SetCornerWidth(16);
-    b->SetCornerHeight(16);
-    b->SetBorderColor(fw::Rgb(0xFFFFFF));
-    b->SetBorderWidth(1);
-    b->SetFillColor(fw::Rgb(fill));
-    return b;
+    return fw::MakeRoundRect(parent, {left, 25, width, 30}, {fill, 0xFFFFFF, 1, 16});
 }
 
-// The caption lies inside its button: a child of it (placed, like every
-// control, in window coordinates), letting presses through to the button.
-fw::Label* Caption(fw::RoundRect* button, const char* text, int left, int width)
+fw::Label* ButtonCaption(fw::RoundRect* button, const char* text, int left, int width)
 {
-    auto* l = new fw::Label(QString::fromLatin1(text), button);
-    fw::Place(l, left, 30, width, 20);
-    fw::SetFont(l, QStringLiteral("System"), 15, true);
-    // Where this platform's font runs wider than the design's, the caption
-    // gets a little smaller rather than lose its last letters.
-    for (QFont f = l->font(); l->sizeHint().width() > width && f.pixelSize() > 10;) {
-        f.setPixelSize(f.pixelSize() - 1);
-        l->setFont(f);
-    }
-    l->SetTextColor(fw::Rgb(0xFFFFFF));
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    l->setWordWrap(false);
-    l->SetPassThrough(true);
-    return l;
+    return fw::MakeLabel(button, QString::fromLatin1(text),
+                         {.left = left, .top = 30, .width = width, .height = 20, .size = 15, .bold = true,
+                          .passThrough = true, .shrinkToFit = true});
 }
 
-fw::Label* StatusText(QWidget* parent, const char* text, int left, int width, Qt::Alignment align)
+fw::Look StatusLook(int left, int width, Qt::Alignment align)
 {
-    auto* l = new fw::Label(QString::fromLatin1(text), parent);
-    fw::Place(l, left, 20, width, 20);
-    fw::SetFont(l, QStringLiteral("System"), 13, false);
-    l->SetTextColor(fw::Rgb(0xFFFFFF));
-    l->setAlignment(align | Qt::AlignVCenter);
-    l->setWordWrap(false);
-    return l;
+    return {.left = left, .top = 20, .width = width, .height = 20, .size = 13, .align = align};
 }
 
 }  // namespace
@@ -91,6 +70,7 @@ Main* Main::Instance()
 Main::Main() : QWidget(nullptr)
 {
     s_main = this;
+    fw::InstallMainWindow(this);
     Layout();
     CreateControls();
     Event_Open();
@@ -103,7 +83,7 @@ void Main::Layout()
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
     setFixedSize(1200, 735);
-    pages::PaintBackground(this);
+    fw::PaintBackground(this);
 }
 
 void Main::CreateControls()
@@ -118,48 +98,36 @@ void Main::CreateControls()
     Ctn_Open1 = AddPage<Ctn_Open>(Pnl_Main, 740);
     Pnl_Main->setCurrentIndex(0);
 
-    Lbl_Status = StatusText(this, "Not Connected...", 694, 256, Qt::AlignLeft);
-    Lbl_percent = StatusText(this, "0 %", 950, 46, Qt::AlignRight);
+    Lbl_Status = fw::MakeLabel(this, QStringLiteral("Not Connected..."), StatusLook(694, 256, Qt::AlignLeft));
+    Lbl_percent = fw::MakeLabel(this, QStringLiteral("0 %"), StatusLook(950, 46, Qt::AlignRight));
 
     Unit_Logo = new fw::Canvas(this);
     fw::Place(Unit_Logo, 1022, 17, 148, 40);
     Unit_Logo->setFocusPolicy(Qt::NoFocus);
     connect(Unit_Logo, &fw::Canvas::DoublePressed, this, &Main::Unit_Logo_DoubleClick);
 
-    Rr_Connect = new fw::RoundRect(this);
-    fw::Place(Rr_Connect, 670, 25, 12, 12);
-    Rr_Connect->SetCornerWidth(5);
-    Rr_Connect->SetCornerHeight(5);
-    Rr_Connect->SetBorderColor(fw::Rgb(0xFFFFFF));
-    Rr_Connect->SetBorderWidth(0.5);
-    Rr_Connect->SetFillColor(fw::Rgb(0x000000));
+    Rr_Connect = fw::MakeRoundRect(this, {670, 25, 12, 12}, {0x000000, 0xFFFFFF, 0.5, 5});
 
     tmr_Open = new fw::Timer(fw::Timer::RunModes::Multiple, 100, this);
     connect(tmr_Open, &fw::Timer::Action, this, &Main::tmr_Open_Action);
 
     Btn_MainPst = PageButton(this, 30, 104, 0x000000);
-    Label1 = Caption(Btn_MainPst, "PRESET", 54, 68);
+    Label1 = ButtonCaption(Btn_MainPst, "PRESET", 54, 68);
     Btn_MainSs = PageButton(this, 135, 144, 0x000000);
-    Label2 = Caption(Btn_MainSs, "SONG/SETLIST", 151, 120);
+    Label2 = ButtonCaption(Btn_MainSs, "SONG/SETLIST", 151, 120);
     Btn_MainSw = PageButton(this, 280, 104, 0x000000);
-    Label3 = Caption(Btn_MainSw, "SWITCH", 301, 68);
+    Label3 = ButtonCaption(Btn_MainSw, "SWITCH", 301, 68);
     Btn_MainGlb = PageButton(this, 385, 104, 0x000000);
-    Label4 = Caption(Btn_MainGlb, "GLOBAL", 408, 68);
+    Label4 = ButtonCaption(Btn_MainGlb, "GLOBAL", 408, 68);
     Btn_MainTrn = PageButton(this, 490, 149, 0x0433FF);
-    Label5 = Caption(Btn_MainTrn, "FILE/TRANSFER", 509, 120);
+    Label5 = ButtonCaption(Btn_MainTrn, "FILE/TRANSFER", 509, 120);
     connect(Btn_MainPst, &fw::Shape::Pressed, this, [this] { Btn_MainPst_MouseDown(); });
     connect(Btn_MainSs, &fw::Shape::Pressed, this, [this] { Btn_MainSs_MouseDown(); });
     connect(Btn_MainSw, &fw::Shape::Pressed, this, [this] { Btn_MainSw_MouseDown(); });
     connect(Btn_MainGlb, &fw::Shape::Pressed, this, [this] { Btn_MainGlb_MouseDown(); });
     connect(Btn_MainTrn, &fw::Shape::Pressed, this, [this] { Btn_MainTrn_MouseDown(); });
 
-    Rr_Progress = new fw::RoundRect(this);
-    fw::Place(Rr_Progress, 669, 45, 328, 10);
-    Rr_Progress->SetCornerWidth(16);
-    Rr_Progress->SetCornerHeight(16);
-    Rr_Progress->SetBorderColor(fw::Rgb(0xFFFFFF));
-    Rr_Progress->SetBorderWidth(0.5);
-    Rr_Progress->SetFillColor(fw::Rgb(0x000000));
+    Rr_Progress = fw::MakeRoundRect(this, {669, 45, 328, 10}, {0x000000, 0xFFFFFF, 0.5, 16});
 
     // Inside the frame, so hiding the frame hides it too.
     ProgressBar1 = new fw::ProgressBar(Rr_Progress);
@@ -367,6 +335,7 @@ void Main::ResetSw()
 
 void Main::ResetGlb()
 {
+    Ctn_Glb1->RowAud = 0;
     Ctn_Glb1->RowDev = 0;
     Ctn_Glb1->RowMidi = 0;
     Ctn_Glb1->RowOth = 0;
@@ -392,6 +361,7 @@ void Main::DisplayLoad()
     ResetSs();
     ResetSw();
     ResetGlb();
+    Ctn_Glb1->RowSys = 0;
     ReadTtl();
     Ctn_Pst1->DisplayInitial(0);
     Ctn_Ss1->DisplayInitial();
@@ -424,31 +394,23 @@ void Main::DisplayRefresh(int64_t t)
 
 void Main::ChangePstTtl(int64_t p)
 {
-    // The global preset has no row among the available presets and stands in no song.
-    if (p < 0 || p > 869)
-        return;
-    Ctn_Ss1->Lbx_SsAvPst->SetCellTextAt(static_cast<int>(p), 1, TtlPst[p]);
-    const int count = Ctn_Ss::PstPerSong();
-    for (int i = 0; i < count; ++i) {
-        if (Ctn_Ss1->NrPstInSng[i] == p)
-            Ctn_Ss1->Lbx_SsPstInSng->SetCellTextAt(i, 1, " = (P." + pages::Digits(p + 1, 3) + ")  " + TtlPst[p]);
-    }
+    Ctn_Ss1->ShowPstTtl(p);
 }
 
-void Main::ChangeSetTtl(int64_t s)
+void Main::ChangeSetTtl(int64_t)
 {
-    const int mode = DataGlb[40];
-    if (mode == s + 1)
-        Ctn_Glb1->Lbx_GlbOth->SetCellTextAt(0, 1, pages::TitleAt(TtlSet, s));
-    fw::PopupMenu* d = Ctn_Glb1->Dcb_GlbOth;
-    if (Ctn_Glb1->RowOth == 0 && d->isEnabled()) {
-        d->RemoveAllRows();
-        d->AddRow(QStringLiteral("Preset"));
-        for (int t = 0; t < 64; ++t)
-            d->AddRow(TtlSet[t]);
-        // A mode byte past the last row selects nothing.
-        d->SetSelectedRowIndex(mode);
+    // The refill runs with the page busy, so selecting the stored mode stores
+    // nothing; the cell follows the stored mode whichever setlist changed (a
+    // moved setlist shifts the titles under it).
+    Ctn_Glb* g = Ctn_Glb1;
+    if (g->RowOth == 0 && g->Dcb_GlbOth->isEnabled()) {
+        Module1::BusyScope busy(g->GlbDisplaying);
+        g->FillOthDcb(0);
     }
+    QStringList setlists;
+    for (int t = 0; t < 64; ++t)
+        setlists << TtlSet[t];
+    g->Lbx_GlbOth->SetCellTextAt(0, 1, glb::OthCell(0, DataGlb, setlists));
 }
 
 void Main::ChangeSwTtl(int64_t k)
@@ -489,4 +451,44 @@ void Main::ResetConnect()
     // A running transfer switches the poll back on itself when it ends.
     if (!Ctn_Trn1->TransferBusy)
         Ctn_Trn1->Tmr_Connect->SetRunMode(fw::Timer::RunModes::Multiple);
+}
+
+// ---- the status row -------------------------------------------------------------
+
+void Main::SetStatus(const QString& text)
+{
+    Lbl_Status->SetText(text);
+}
+
+QString Main::Status() const
+{
+    return Lbl_Status->Text();
+}
+
+void Main::SetProgress(int64_t percent)
+{
+    // The text first, so whoever watches the bar sees the text that goes with it.
+    SetPercentText(percent);
+    SetProgressBar(percent);
+}
+
+void Main::ClearProgress()
+{
+    SetProgressBar(0);
+    Lbl_percent->SetText(QString());
+}
+
+void Main::SetProgressBar(int64_t value)
+{
+    ProgressBar1->SetValue(int(std::clamp<int64_t>(value, 0, 100)));
+}
+
+void Main::SetPercentText(int64_t percent)
+{
+    Lbl_percent->SetText(QString::number(percent) + QStringLiteral(" %"));
+}
+
+void Main::SetConnectColor(unsigned rgb)
+{
+    Rr_Connect->SetFillColor(fw::Rgb(rgb));
 }

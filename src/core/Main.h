@@ -1,11 +1,14 @@
 #pragma once
 // The main window: the five page buttons, the page panel with the six page
 // containers, the status row, and the operations that keep the pages in step.
+// It installs itself as the pages' main window (fw::MainWindow()): the pages
+// and the transfer page reach it only through that seam.
 #include <QStackedWidget>
 #include <QWidget>
 #include <cstdint>
 
 #include "framework/Controls.h"
+#include "framework/MainSeam.h"
 #include "framework/Timer.h"
 
 class Ctn_Trn;
@@ -15,7 +18,7 @@ class Ctn_Glb;
 class Ctn_Ss;
 class Ctn_Open;
 
-class Main : public QWidget {
+class Main : public QWidget, public fw::MainSeam {
     Q_OBJECT
 public:
     // The one main window of the process: built on the first call (its open
@@ -65,18 +68,27 @@ public:
     // Methods.
     void ActMainBtn(int64_t i);
     void DataDefault();
-    void ChangeDev(int64_t d);
-    void ChangeSetTtl(int64_t s);
+    void ChangeDev(int64_t d) override;
+    void ChangeSetTtl(int64_t s) override;
     void ReadTtl();
-    void ChangePstTtl(int64_t p);
-    void DisplayNew();
-    void EnBtnRr(int64_t f);
-    void DisplayLoad();
+    void ChangePstTtl(int64_t p) override;
+    void DisplayNew() override;
+    void EnBtnRr(int64_t f) override;
+    void DisplayLoad() override;
     void DisplayRefresh(int64_t t);
-    void ChangeSwTtl(int64_t k);
+    void ChangeSwTtl(int64_t k) override;
     void DisplayInitial();
-    void ResetConnect();
-    void ChangeSngPis(int64_t i);
+    void ResetConnect() override;
+    void ChangeSngPis(int64_t i) override;
+
+    // The status row, as the seam offers it.
+    void SetStatus(const QString& text) override;
+    QString Status() const override;
+    void SetProgress(int64_t percent) override;
+    void ClearProgress() override;
+    void SetProgressBar(int64_t value) override;
+    void SetPercentText(int64_t percent) override;
+    void SetConnectColor(unsigned rgb) override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

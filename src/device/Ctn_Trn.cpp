@@ -1,71 +1,43 @@
 #include "device/Ctn_Trn.h"
 
-#include "pages/ControlArrays.h"
+#include "framework/Kit.h"
 #include "pages/CallLog.h"
+#include "pages/ControlArrays.h"
 #include "pages/PageTools.h"
 
 double Ctn_Trn::WaitScaleForTests = 1.0;
 
 namespace {
 
-fw::RoundRect* MakeFrame(QWidget* parent, int left, int top, int width, int height)
+// The page's text styles, from its design.
+fw::Look Description(int left, int top, int height = 20)
 {
-    auto* r = new fw::RoundRect(parent);
-    r->SetFillColor(fw::Rgb(0x000000));
-    r->SetBorderColor(fw::Rgb(0xFFFFFF));
-    r->SetBorderWidth(0.7);
-    r->SetCornerWidth(16);
-    r->SetCornerHeight(16);
-    fw::Place(r, left, top, width, height);
-    return r;
+    return {.left = left, .top = top, .width = 300, .height = height, .size = 14, .align = Qt::AlignHCenter};
 }
 
-fw::Label* MakeLabel(QWidget* parent, const QString& text, int left, int top, int width, int height,
-                     int points, bool bold, Qt::Alignment align)
+fw::Look SmallCaption(int left, int top)
 {
-    auto* l = new fw::Label(text, parent);
-    fw::SetFont(l, QStringLiteral("System"), points, bold);
-    l->SetTextColor(fw::Rgb(0xFFFFFF));
-    l->setAlignment(align | Qt::AlignVCenter);
-    fw::Place(l, left, top, width, height);
-    return l;
+    return {.left = left, .top = top, .width = 100, .height = 20, .size = 13, .align = Qt::AlignHCenter};
+}
+
+fw::Look DumpPopup(int left, int top, int width)
+{
+    return {.left = left, .top = top, .width = width, .height = 22, .font = fw::DataFont, .size = 14};
 }
 
 fw::Label* Heading(QWidget* parent, const QString& text, int left, int top, int width)
 {
+    fw::Label* l = fw::MakeLabel(parent, text, {.left = left, .top = top, .width = width, .height = 20, .size = 15, .bold = true});
     // Headings are opaque: they paint the page's black behind their text.
-    fw::Label* l = MakeLabel(parent, text, left, top, width, 20, 15, true, Qt::AlignLeft);
-    pages::PaintBackground(l);
+    fw::PaintBackground(l);
     return l;
-}
-
-fw::Label* Description(QWidget* parent, const QString& text, int left, int top, int height = 20)
-{
-    return MakeLabel(parent, text, left, top, 300, height, 14, false, Qt::AlignHCenter);
-}
-
-fw::Label* Caption(QWidget* parent, const QString& text, int left, int top)
-{
-    return MakeLabel(parent, text, left, top, 100, 20, 13, false, Qt::AlignHCenter);
 }
 
 fw::PushButton* Button(QWidget* parent, const QString& text, int left, int top)
 {
-    auto* b = new fw::PushButton(text, parent);
-    fw::SetFont(b, QStringLiteral("System"), 13, true);
+    fw::PushButton* b = fw::MakeButton(parent, text, {.left = left, .top = top, .width = 100, .height = 25, .size = 13, .bold = true});
     b->setDefault(true);
-    b->setFocusPolicy(Qt::ClickFocus);
-    fw::Place(b, left, top, 100, 25);
     return b;
-}
-
-fw::PopupMenu* DumpPopup(QWidget* parent, int left, int top, int width)
-{
-    auto* p = new fw::PopupMenu(parent);
-    fw::SetFont(p, QStringLiteral("Apple Braille"), 14);
-    p->setFocusPolicy(Qt::ClickFocus);
-    fw::Place(p, left, top, width, 22);
-    return p;
 }
 
 }  // namespace
@@ -75,44 +47,44 @@ Ctn_Trn::Ctn_Trn(QWidget* parent)
       FirmwareBuffer(size_t(FirmwareRows) * FirmwareColumns, 0),
       FirmwareRow(FirmwareRows, 0)
 {
-    pages::PaintBackground(this);
+    fw::PaintBackground(this);
     resize(1160, 675);
 
     // The CONNECT frame is designed hidden and never shown.
     Llb_TransBg5 = Heading(this, QStringLiteral("CONNECT"), 40, 423, 100);
     Llb_TransBg5->setVisible(false);
-    Rr_Trans5 = MakeFrame(this, 10, 448, 550, 110);
+    Rr_Trans5 = fw::MakeRoundRect(this, {10, 448, 550, 110});
     Rr_Trans5->setVisible(false);
-    Llb_TransMd1 = Description(Rr_Trans5, QStringLiteral("Load all data from KRQ-7."), 80, 488, 22);
+    Llb_TransMd1 = fw::MakeLabel(Rr_Trans5, QStringLiteral("Load all data from KRQ-7."), Description(80, 488, 22));
     Llb_TransMd1->setVisible(false);
     Btn_TransConnect = Button(Rr_Trans5, QStringLiteral("CONNECT"), 430, 488);
 
     Llb_TransBg3 = Heading(this, QStringLiteral("FIRMWARE UPDATE"), 40, 251, 200);
-    Rr_Trans3 = MakeFrame(this, 10, 275, 550, 130);
+    Rr_Trans3 = fw::MakeRoundRect(this, {10, 275, 550, 130});
     Btn_TransOpenF = Button(Rr_Trans3, QStringLiteral("OPEN"), 430, 305);
     Btn_TransUpdate = Button(Rr_Trans3, QStringLiteral("UPDATE"), 430, 350);
-    Llb_TransMd3 = Description(Rr_Trans3, QStringLiteral("Start updating."), 80, 350);
-    Llb_TransMd2 = Description(Rr_Trans3, QStringLiteral("Open the new firmware file."), 80, 305);
+    Llb_TransMd3 = fw::MakeLabel(Rr_Trans3, QStringLiteral("Start updating."), Description(80, 350));
+    Llb_TransMd2 = fw::MakeLabel(Rr_Trans3, QStringLiteral("Open the new firmware file."), Description(80, 305));
 
-    Rr_Trans1 = MakeFrame(this, 10, 35, 550, 156);
+    Rr_Trans1 = fw::MakeRoundRect(this, {10, 35, 550, 156});
     Btn_TransNew = Button(Rr_Trans1, QStringLiteral("NEW"), 430, 55);
     Btn_TransOpen = Button(Rr_Trans1, QStringLiteral("OPEN"), 430, 100);
-    Llb_TransMd4 = Description(Rr_Trans1, QStringLiteral("Start a new edit with default setting."), 80, 55);
-    Llb_TransMd5 = Description(Rr_Trans1, QStringLiteral("Open an existing file."), 80, 100);
+    Llb_TransMd4 = fw::MakeLabel(Rr_Trans1, QStringLiteral("Start a new edit with default setting."), Description(80, 55));
+    Llb_TransMd5 = fw::MakeLabel(Rr_Trans1, QStringLiteral("Open an existing file."), Description(80, 100));
     Btn_TransLoad = Button(Rr_Trans1, QStringLiteral("LOAD"), 430, 145);
-    Llb_TransMd6 = Description(Rr_Trans1, QStringLiteral("Load all data from KRQ-7."), 80, 145, 22);
+    Llb_TransMd6 = fw::MakeLabel(Rr_Trans1, QStringLiteral("Load all data from KRQ-7."), Description(80, 145, 22));
 
-    Rr_Trans2 = MakeFrame(this, 600, 35, 550, 155);
+    Rr_Trans2 = fw::MakeRoundRect(this, {600, 35, 550, 155});
     Btn_TransDump = Button(Rr_Trans2, QStringLiteral("DUMP"), 1030, 145);
-    Dcb_Dump1 = DumpPopup(Rr_Trans2, 630, 145, 110);
-    Dcb_Dump3 = DumpPopup(Rr_Trans2, 897, 145, 115);
-    Dcb_Dump2 = DumpPopup(Rr_Trans2, 761, 145, 115);
+    Dcb_Dump1 = fw::MakePopup(Rr_Trans2, DumpPopup(630, 145, 110));
+    Dcb_Dump3 = fw::MakePopup(Rr_Trans2, DumpPopup(897, 145, 115));
+    Dcb_Dump2 = fw::MakePopup(Rr_Trans2, DumpPopup(761, 145, 115));
     Btn_TransSave = Button(Rr_Trans2, QStringLiteral("SAVE"), 1030, 55);
-    Llb_TransMd7 = Description(Rr_Trans2, QStringLiteral("Save the current edit to a file."), 675, 55);
-    Llb_TransMd8 = Description(Rr_Trans2, QStringLiteral("Dump data to KRQ-7."), 675, 102);
-    Llb_TransSm1 = Caption(Rr_Trans2, QStringLiteral("Dump Area"), 627, 124);
-    Llb_TransSm2 = Caption(Rr_Trans2, QStringLiteral("From"), 762, 124);
-    Llb_TransSm3 = Caption(Rr_Trans2, QStringLiteral("To"), 898, 124);
+    Llb_TransMd7 = fw::MakeLabel(Rr_Trans2, QStringLiteral("Save the current edit to a file."), Description(675, 55));
+    Llb_TransMd8 = fw::MakeLabel(Rr_Trans2, QStringLiteral("Dump data to KRQ-7."), Description(675, 102));
+    Llb_TransSm1 = fw::MakeLabel(Rr_Trans2, QStringLiteral("Dump Area"), SmallCaption(627, 124));
+    Llb_TransSm2 = fw::MakeLabel(Rr_Trans2, QStringLiteral("From"), SmallCaption(762, 124));
+    Llb_TransSm3 = fw::MakeLabel(Rr_Trans2, QStringLiteral("To"), SmallCaption(898, 124));
 
     Llb_TransBg1 = Heading(this, QStringLiteral("DATA IN"), 40, 11, 100);
     Llb_TransBg2 = Heading(this, QStringLiteral("DATA OUT"), 630, 11, 100);

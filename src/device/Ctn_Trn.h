@@ -4,17 +4,20 @@
 // connection poll. Every handler that talks to the unit goes through
 // unit::Link(), so tests can put a simulated unit in its place.
 //
+// It reaches the main window only through fw::MainWindow().
+//
 // The page's code is split by concern:
 //   Ctn_Trn.cpp            layout, ControlBtn, DisplayInitial, dump popups
 //   Ctn_Trn_Link.cpp       timed wait, single-message operations, connection poll
 //   Ctn_Trn_Transfer.cpp   load and dump
-//   Ctn_Trn_Firmware.cpp   firmware file and update
-//   files/ui/Ctn_Trn_Files.cpp   New, Open, Save
+//   Ctn_Trn_Firmware.cpp   firmware file and update (the file format: files/FirmwareFile)
+//   Ctn_Trn_Files.cpp      New, Open, Save (the file format: files/DataFile)
 #include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <vector>
 
+#include "files/FirmwareFile.h"
 #include "framework/Controls.h"
 #include "framework/PopupMenu.h"
 #include "framework/Timer.h"
@@ -41,8 +44,8 @@ public:
     bool HaveFirmware = false;
     // Firmware records of the last file read: row n holds record n, up to 51
     // bytes; FirmwareRow(n) is the column of its closing F7.
-    static constexpr int FirmwareRows = 20001;
-    static constexpr int FirmwareColumns = 51;
+    static constexpr int FirmwareRows = FirmwareFile::Rows;
+    static constexpr int FirmwareColumns = FirmwareFile::Columns;
     std::vector<uint8_t> FirmwareBuffer;  // FirmwareRows * FirmwareColumns, row-major
     std::vector<int64_t> FirmwareRow;     // FirmwareRows
     uint8_t& FirmwareByte(int row, int column) { return FirmwareBuffer[size_t(row) * FirmwareColumns + size_t(column)]; }
@@ -115,20 +118,11 @@ public:
     // early when ForceQuit is set). The caller has switched Tmr_Connect off.
     void TimedWait(int ms);
 
-    // True from the first step of a load, dump or firmware update to its last,
+    // 1 from the first step of a load, dump or firmware update to its last,
     // and while the firmware file reader runs before its closing wait: another
     // transfer press and the connection poll then do nothing, and
-    // Main.ResetConnect does not restart the poll.
-    bool TransferBusy = false;
-
-    // Marks a transfer as running for the life of the scope.
-    struct BusyScope {
-        Ctn_Trn& page;
-        explicit BusyScope(Ctn_Trn& p) : page(p) { page.TransferBusy = true; }
-        ~BusyScope() { page.TransferBusy = false; }
-        BusyScope(const BusyScope&) = delete;
-        BusyScope& operator=(const BusyScope&) = delete;
-    };
+    // Main.ResetConnect does not restart the poll. Held by a Module1::BusyScope.
+    int64_t TransferBusy = 0;
 
     // Tests only: waits last ms * WaitScaleForTests (1.0 in production).
     static double WaitScaleForTests;
@@ -158,10 +152,6 @@ public:
     void EndTransfer();
 
     // ---- helpers of the firmware file and update ----
-    // Splits the open file into the firmware buffer; false when the file
-    // cannot be held (a record without F7 within 51 bytes) or a read failed.
-    // `records` is the number of records completed.
-    bool SplitFirmware(class QFile& file, int64_t& records);
     // The not-in-update-mode and failure endings of the update.
     void FirmwareNotConnected();
 };

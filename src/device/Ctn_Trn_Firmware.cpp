@@ -5,103 +5,58 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/Main.h"
 #include "device/link/UnitLink.h"
 #include "device/link/UnitProtocol.h"
+#include "files/FileAccess.h"
+#include "files/FirmwareFile.h"
+#include "framework/MainSeam.h"
 #include "framework/Prompts.h"
+#include "model/BusyScope.h"
 #include "model/Module1.h"
-
-namespace {
-
-constexpr int64_t FirstAcceptedLine = 1;     // at least 2 records
-constexpr int64_t LastAcceptedLine = 17998;  // at most 17,999 records
-constexpr uint8_t EndOfRecord = 0xF7;
-
-QString PercentText(int64_t q)
-{
-    return QString::number(q) + QStringLiteral(" %");
-}
-
-}  // namespace
-
-bool Ctn_Trn::SplitFirmware(QFile& file, int64_t& records)
-{
-    Main* m = Main::Instance();
-    int64_t n = 0;  // row of the record being read
-    int j = 0;      // column of its next byte
-    int64_t p = 0;  // percentage shown last
-    records = 0;
-
-    char c = 0;
-    while (n < FirmwareRows && file.getChar(&c)) {
-        // A record must end within its row; anything longer cannot be held.
-        if (j >= FirmwareColumns)
-            return false;
-        const uint8_t b = static_cast<uint8_t>(c);
-        FirmwareByte(int(n), j) = b;
-        if (b != EndOfRecord) {
-            ++j;
-            continue;
-        }
-        FirmwareRow[size_t(n)] = j;
-        const bool endRecord = j > 9 && FirmwareByte(int(n), 8) == 0x30 && FirmwareByte(int(n), 9) == 0x31;
-        ++n;
-        j = 0;
-        records = n;
-        if (endRecord)
-            return true;
-        const int64_t q = std::min<int64_t>(n / 140, 100);
-        if (q != p && q % 2 == 0) {
-            m->Lbl_percent->SetText(PercentText(q));
-            m->ProgressBar1->SetValue(int(q));
-            p = q;
-        }
-    }
-    return file.error() == QFileDevice::NoError;
-}
 
 void Ctn_Trn::Btn_TransOpenF_Action()
 {
     if (TransferBusy)
         return;
-    Main* m = Main::Instance();
+    fw::MainSeam& m = fw::MainWindow();
     {
-        BusyScope busy(*this);
+        Module1::BusyScope busy(TransferBusy);
         Tmr_Connect->SetRunMode(fw::Timer::RunModes::Off);
         if (!EnBtnOpenF) {
-            m->ProgressBar1->SetValue(0);
-            m->Lbl_percent->SetText(QString());
+            m.ClearProgress();
             Tmr_Connect->SetRunMode(fw::Timer::RunModes::Multiple);
             return;
         }
 
         const QString path = fw::Prompts::Current().OpenFile(fw::FileType{QStringLiteral("Zqf File"), QStringLiteral("zqf")});
         QString problem;
-        if (!path.isEmpty() && QFileInfo::exists(path)) {
+        QFile file;
+        QString reason;
+        if (path.isEmpty() || !QFileInfo::exists(path)) {
+            // No file: the one read before stays as it was.
+        } else if (!files::OpenRegularFile(file, path, reason)) {
+            // Nothing of it was read, so nothing of the earlier file is lost.
+            problem = QStringLiteral("The firmware file could not be opened.\n") + reason;
+        } else {
             // From here until a complete split the buffer holds no accepted
-            // file: a file the user picked but that cannot be read must not
-            // leave the one before it ready to send.
+            // file: a file that fails part-way must not leave the one before
+            // it ready to send.
             FirmwareLine = -1;
             HaveFirmware = false;
             std::fill(FirmwareBuffer.begin(), FirmwareBuffer.end(), uint8_t{0});
             std::fill(FirmwareRow.begin(), FirmwareRow.end(), int64_t{0});
-            m->ProgressBar1->SetValue(0);
+            m.SetProgressBar(0);
 
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly)) {
-                problem = QStringLiteral("The firmware file could not be opened.\n") + file.errorString();
-            } else {
-                int64_t records = 0;
-                if (SplitFirmware(file, records))
-                    FirmwareLine = records - 1;
-                else if (file.error() != QFileDevice::NoError)
-                    problem = QStringLiteral("The firmware file could not be read.\n") + file.errorString();
-                file.close();
-            }
-            m->Lbl_Status->SetText(QStringLiteral("Firmware File : ") + QFileInfo(path).fileName());
+            const FirmwareFile::Result read = FirmwareFile::Split(file, FirmwareBuffer.data(), FirmwareRow.data(),
+                                                                  [&m](int64_t q) { m.SetProgress(q); });
+            FirmwareLine = FirmwareFile::LastLine(read);
+            if (read.outcome == FirmwareFile::Outcome::ReadError)
+                problem = QStringLiteral("The firmware file could not be read.\n") + read.error;
+            file.close();
+            m.SetStatus(QStringLiteral("Firmware File : ") + QFileInfo(path).fileName());
         }
 
-        const bool accepted = FirmwareLine >= FirstAcceptedLine && FirmwareLine <= LastAcceptedLine;
+        const bool accepted = FirmwareFile::Accepted(FirmwareLine);
         HaveFirmware = accepted;
         EnBtnUpdate = accepted;
         ControlBtn();
@@ -111,18 +66,16 @@ void Ctn_Trn::Btn_TransOpenF_Action()
 
     // UPDATE may be pressed during this wait and runs nested inside it.
     TimedWait(2000);
-    m->ProgressBar1->SetValue(0);
-    m->Lbl_percent->SetText(QString());
+    m.ClearProgress();
     Tmr_Connect->SetRunMode(fw::Timer::RunModes::Multiple);
 }
 
 void Ctn_Trn::FirmwareNotConnected()
 {
-    Main* m = Main::Instance();
-    m->Rr_Connect->SetFillColor(fw::Rgb(unit::ColorNoUnit));
-    m->Lbl_Status->SetText(QStringLiteral("Not Connected"));
-    m->Lbl_percent->SetText(QString());
-    m->ProgressBar1->SetValue(0);
+    fw::MainSeam& m = fw::MainWindow();
+    m.SetConnectColor(unit::ColorNoUnit);
+    m.SetStatus(QStringLiteral("Not Connected"));
+    m.ClearProgress();
     EnBtnOpenF = false;
     EnBtnUpdate = false;
     ConnectDevice = 0;
@@ -133,8 +86,8 @@ void Ctn_Trn::Btn_TransUpdate_Action()
 {
     if (TransferBusy)
         return;
-    BusyScope busy(*this);
-    Main* m = Main::Instance();
+    Module1::BusyScope busy(TransferBusy);
+    fw::MainSeam& m = fw::MainWindow();
 
     std::unique_ptr<unit::UnitHandle> handle = unit::Link().Open(unit::VendorId, unit::ProductId);
     Tmr_Connect->SetRunMode(fw::Timer::RunModes::Off);
@@ -162,8 +115,8 @@ void Ctn_Trn::Btn_TransUpdate_Action()
     }
 
     EnableTransferControls(false);
-    m->Lbl_Status->SetText(QStringLiteral("Updating..."));
-    m->Lbl_percent->SetText(PercentText(0));
+    m.SetStatus(QStringLiteral("Updating..."));
+    m.SetPercentText(0);  // the bar keeps its value until the first progress message
 
     for (int64_t i = 0; i <= last; ++i) {
         // The main window is closing: stop here and restore nothing.
@@ -182,9 +135,8 @@ void Ctn_Trn::Btn_TransUpdate_Action()
         if (s != 0 && i > 0 && i % s == 0 && i / s <= 100) {
             const int64_t q = i / s;
             const unit::Answer progressAck = unit::Exchange(*handle, unit::UpdateProgress(int(q)), unit::AnswerTimeoutMs);
-            m->ProgressBar1->SetValue(int(q));
-            m->Lbl_Status->SetText(QStringLiteral("Updating..."));
-            m->Lbl_percent->SetText(PercentText(q));
+            m.SetStatus(QStringLiteral("Updating..."));
+            m.SetProgress(q);
             if (!unit::IsAcknowledge(progressAck)) {
                 failed = true;
                 break;
@@ -199,10 +151,9 @@ void Ctn_Trn::Btn_TransUpdate_Action()
         FirmwareNotConnected();
     } else {
         const QString done = QStringLiteral("Firmware Update is complete.");
-        m->Lbl_Status->SetText(done);
+        m.SetStatus(done);
         fw::ShowInformation(done);
-        m->Lbl_percent->SetText(QString());
-        m->ProgressBar1->SetValue(0);
+        m.ClearProgress();
         ConnectDevice = 0;
         handle.reset();  // the one close; nothing closes it again
     }

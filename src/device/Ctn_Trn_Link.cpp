@@ -5,9 +5,9 @@
 #include <climits>
 #include <cmath>
 
-#include "core/Main.h"
 #include "device/link/UnitLink.h"
 #include "device/link/UnitProtocol.h"
+#include "framework/MainSeam.h"
 #include "framework/Prompts.h"
 #include "model/Module1.h"
 
@@ -104,10 +104,10 @@ void Ctn_Trn::Tmr_Connect_Action()
             Tmr_Connect->SetRunMode(RunModes::Multiple);
     }
 
-    Main* main = Main::Instance();
-    main->Rr_Connect->SetFillColor(fw::Rgb(d.indicatorColor));
+    fw::MainSeam& main = fw::MainWindow();
+    main.SetConnectColor(d.indicatorColor);
     if (ConnectDeviceOld != ConnectDevice)
-        main->Lbl_Status->SetText(d.statusText);
+        main.SetStatus(d.statusText);
 
     EnBtnOpenF = d.flags.EnBtnOpenF;
     if (d.flags.EnBtnUpdate)

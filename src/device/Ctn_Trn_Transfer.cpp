@@ -4,9 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/Main.h"
 #include "device/link/UnitProtocol.h"
+#include "framework/MainSeam.h"
 #include "framework/Prompts.h"
+#include "model/BusyScope.h"
 #include "model/Module1.h"
 
 namespace {
@@ -41,9 +42,7 @@ void Ctn_Trn::ShowTransferProgress()
         percent = 100;
     if (percent == PercentOld)
         return;
-    Main* m = Main::Instance();
-    m->Lbl_percent->SetText(QString::number(percent) + QStringLiteral(" %"));
-    m->ProgressBar1->SetValue(int(percent));
+    fw::MainWindow().SetProgress(percent);
     PercentOld = percent;
 }
 
@@ -52,7 +51,7 @@ void Ctn_Trn::EnableTransferControls(bool on)
     Rr_Trans1->setEnabled(on);
     Rr_Trans2->setEnabled(on);
     Rr_Trans3->setEnabled(on);
-    Main::Instance()->EnBtnRr(on ? 1 : 0);
+    fw::MainWindow().EnBtnRr(on ? 1 : 0);
 }
 
 bool Ctn_Trn::StartTransfer(const QString& question, const QString& runningText)
@@ -63,11 +62,9 @@ bool Ctn_Trn::StartTransfer(const QString& question, const QString& runningText)
     }
     if (Module1::ForceQuit == 1)
         return false;  // the window closed while the question was open
-    Main* m = Main::Instance();
     EnableTransferControls(false);
-    m->Lbl_Status->SetText(runningText);
-    m->Lbl_percent->SetText(QStringLiteral("0 %"));
-    m->ProgressBar1->SetValue(0);
+    fw::MainWindow().SetStatus(runningText);
+    fw::MainWindow().SetProgress(0);
     TxCnt = 0;
     PercentOld = 0;
     HidError = 0;
@@ -76,9 +73,7 @@ bool Ctn_Trn::StartTransfer(const QString& question, const QString& runningText)
 
 void Ctn_Trn::EndTransfer()
 {
-    Main* m = Main::Instance();
-    m->Lbl_percent->SetText(QString());
-    m->ProgressBar1->SetValue(0);
+    fw::MainWindow().ClearProgress();
     ConnectDeviceOld = 0;
     EnableTransferControls(true);
     Tmr_Connect->SetRunMode(fw::Timer::RunModes::Multiple);
@@ -88,7 +83,7 @@ void Ctn_Trn::Btn_TransLoad_Action()
 {
     if (TransferBusy)
         return;
-    BusyScope busy(*this);
+    Module1::BusyScope busy(TransferBusy);
 
     DevTtlStaging staging = {};
     std::unique_ptr<unit::UnitHandle> handle = unit::Link().Open(unit::VendorId, unit::ProductId);
@@ -102,7 +97,7 @@ void Ctn_Trn::Btn_TransLoad_Action()
     }
     if (!StartTransfer(QStringLiteral("Load all data from KRQ-7."), QStringLiteral("Loading...")))
         return;
-    Main* m = Main::Instance();
+    fw::MainSeam& m = fw::MainWindow();
     TxTotalCnt = Module1::TotalItems;
 
     // Blocks land in the image as they come; a load that loses one puts
@@ -134,14 +129,14 @@ void Ctn_Trn::Btn_TransLoad_Action()
 
     if (HidError != 0) {
         Module1::RestoreImage(before);
-        m->Lbl_Status->SetText(QStringLiteral("Data Load failed."));
+        m.SetStatus(QStringLiteral("Data Load failed."));
         fw::ShowCaution(QStringLiteral("Data Load failed."));
     } else {
         std::memcpy(Module1::DataDevTtl, staging[0], 128);
         std::memcpy(Module1::DataDevTtl + 128, staging[1], 128);
-        m->Lbl_Status->SetText(QStringLiteral("Data Load is complete."));
+        m.SetStatus(QStringLiteral("Data Load is complete."));
         fw::ShowInformation(QStringLiteral("Data Load is complete."));
-        m->DisplayLoad();
+        m.DisplayLoad();
     }
     EndTransfer();
 }
@@ -150,7 +145,7 @@ void Ctn_Trn::Btn_TransDump_Action()
 {
     if (TransferBusy)
         return;
-    BusyScope busy(*this);
+    Module1::BusyScope busy(TransferBusy);
 
     std::unique_ptr<unit::UnitHandle> handle = unit::Link().Open(unit::VendorId, unit::ProductId);
     DevTtlStaging staging;
@@ -205,7 +200,7 @@ void Ctn_Trn::Btn_TransDump_Action()
     }
     if (!StartTransfer(QStringLiteral("Dump data to KRQ-7."), QStringLiteral("Dumping...")))
         return;
-    Main* m = Main::Instance();
+    fw::MainSeam& m = fw::MainWindow();
 
     // Answers are not examined, but a write that fails means the unit is
     // gone: stop there and send nothing more.
@@ -232,12 +227,12 @@ void Ctn_Trn::Btn_TransDump_Action()
         sent = handle->Write(unit::ResetRequest()) >= 0;
 
     if (!sent) {
-        m->Lbl_Status->SetText(QStringLiteral("Data Dump failed."));
+        m.SetStatus(QStringLiteral("Data Dump failed."));
         fw::ShowCaution(QStringLiteral("Data Dump failed."));
     } else {
-        m->Lbl_Status->SetText(QStringLiteral("Data Dump is complete."));
+        m.SetStatus(QStringLiteral("Data Dump is complete."));
         fw::ShowInformation(QStringLiteral("Data Dump is complete."));
-        m->DisplayLoad();
+        m.DisplayLoad();
     }
     EndTransfer();
 }

@@ -8,12 +8,11 @@
 // Pure byte work over the tables and buffers of Module1; no widgets.
 //
 // For the New / Open / Save actions:
-//   Save:  FileMake(), then write BufferOutBytes() (exactly FileSize bytes).
+//   Save:  FileMake(), then SaveBufferOut(path, reason).
 //   Open:  after the dialog ChkBitError = 0; no file chosen or none there:
-//          stop. Otherwise read the file whole, then
-//          QString text = OpenBytes(bytes, ErrorString);
-//          if (Module1::ChkBitError == 1) show `text` (plain box, OK only);
-//          else Main.DisplayLoad().
+//          stop. Otherwise OpenResult r = ReadFile(path, ErrorString);
+//          ChkBitError = r.taken ? 0 : 1; show r.text (plain box, OK only)
+//          when not taken, else the main window's DisplayLoad().
 
 #include <QByteArray>
 #include <QString>
@@ -57,5 +56,24 @@ void FileArrange(QString& ErrorString);
 // is 1 (SizeErrorText or ErrorString), an empty text when the file was taken.
 QString OpenBytes(const uint8_t* data, int64_t size, QString& ErrorString);
 QString OpenBytes(const QByteArray& bytes, QString& ErrorString);
+
+// ---- on disk (DataFileAccess.cpp) ------------------------------------------
+
+// What Open made of a file: taken into the image, or the text to show.
+struct OpenResult {
+    bool taken = false;
+    QString text;
+};
+
+// Reads the file at `path` whole, in one call, and hands it to OpenBytes.
+// Only a regular file is opened. A file that cannot be opened or read, or
+// whose length is not FileSize, leaves BufferIn, the image and ErrorString
+// as they were.
+OpenResult ReadFile(const QString& path, QString& ErrorString);
+
+// Writes BufferOut's file image to `path` through a temporary file that
+// replaces `path` only once everything is on disk, so a failed save keeps the
+// old file. False with the system's reason when anything failed.
+bool SaveBufferOut(const QString& path, QString& reason);
 
 }  // namespace DataFile

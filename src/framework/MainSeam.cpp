@@ -10,6 +10,8 @@ public:
     QString Status() const override { return m_status; }
     void SetProgress(int64_t) override {}
     void ClearProgress() override {}
+    void SetProgressBar(int64_t) override {}
+    void SetPercentText(int64_t) override {}
     void SetConnectColor(unsigned) override {}
     void EnBtnRr(int64_t) override {}
     void DisplayNew() override {}

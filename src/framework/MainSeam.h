@@ -19,6 +19,10 @@ public:
     virtual void SetProgress(int64_t percent) = 0;
     // Empty percentage text, bar at 0.
     virtual void ClearProgress() = 0;
+    // One of the two alone, for the few steps that write only one: the bar
+    // (the text keeps what it shows) or the text "n %" (the bar keeps its value).
+    virtual void SetProgressBar(int64_t value) = 0;
+    virtual void SetPercentText(int64_t percent) = 0;
     // Fill colour of the connection indicator, &hRRGGBB.
     virtual void SetConnectColor(unsigned rgb) = 0;
     // Enables (1) or disables (0) the five page buttons.

@@ -1,27 +1,17 @@
 #pragma once
 // Small helpers shared by the page containers.
-#include <QPalette>
 #include <QString>
 #include <QWidget>
 
-#include "framework/Controls.h"
+#include "framework/Kit.h"
 #include "framework/PopupMenu.h"
 
 namespace pages {
 
-// The pages are designed on a black background.
+// The kit's background; new code calls fw::PaintBackground itself.
 inline void PaintBackground(QWidget* w, unsigned rgb = 0x000000)
 {
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, fw::Rgb(rgb));
-    w->setPalette(pal);
-}
-
-// A caption label with its designed text.
-inline fw::Label* Caption(const char* text, QWidget* parent)
-{
-    return new fw::Label(QString::fromLatin1(text), parent);
+    fw::PaintBackground(w, rgb);
 }
 
 // The editor pages' own screens are not laid out yet: their controls exist,

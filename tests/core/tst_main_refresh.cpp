@@ -5,6 +5,7 @@
 #include "core/Main.h"
 #include "device/Ctn_Trn.h"
 #include "pages/ControlArrays.h"
+#include "model/BusyScope.h"
 #include "model/Module1.h"
 #include "pages/CallLog.h"
 #include "pages/global/Ctn_Glb.h"
@@ -330,19 +331,23 @@ void TestMainRefresh::changePstTtlIgnoresGlobalPreset()
 void TestMainRefresh::changeSetTtl_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("setlist");
+    QTest::addColumn<int>("setlist");  // retitled
+    QTest::addColumn<int>("told");     // what the notification names
     QTest::addColumn<bool>("cellRewritten");
-    QTest::newRow("mode names the setlist") << 6 << 5 << true;
-    QTest::newRow("mode names another") << 6 << 2 << false;
-    QTest::newRow("preset mode") << 0 << 5 << false;
-    QTest::newRow("last setlist") << 64 << 63 << true;
-    QTest::newRow("mode byte past the rows") << 200 << 5 << false;
+    QTest::newRow("mode names the setlist") << 6 << 5 << 5 << true;
+    QTest::newRow("mode names another") << 6 << 2 << 2 << false;
+    // A move tells of the drop row; the mode's setlist changed all the same.
+    QTest::newRow("moved under the mode") << 6 << 5 << 2 << true;
+    QTest::newRow("preset mode") << 0 << 5 << 5 << false;
+    QTest::newRow("last setlist") << 64 << 63 << 63 << true;
+    QTest::newRow("mode byte past the rows") << 200 << 5 << 5 << false;
 }
 
 void TestMainRefresh::changeSetTtl()
 {
     QFETCH(int, mode);
     QFETCH(int, setlist);
+    QFETCH(int, told);
     QFETCH(bool, cellRewritten);
     DataGlb[40] = static_cast<uint8_t>(mode);
     m->DisplayLoad();
@@ -352,16 +357,32 @@ void TestMainRefresh::changeSetTtl()
     TtlSet[setlist] = QStringLiteral("Renamed");
     const std::vector<uint8_t> image = SnapshotImage();
 
-    m->ChangeSetTtl(setlist);
+    m->ChangeSetTtl(told);
 
     QCOMPARE(g->Lbx_GlbOth->CellTextAt(0, 1), cellRewritten ? QStringLiteral("Renamed") : before);
     QCOMPARE(g->Dcb_GlbOth->RowCount(), 65);
     QCOMPARE(g->Dcb_GlbOth->RowTextAt(0), QStringLiteral("Preset"));
     QCOMPARE(g->Dcb_GlbOth->RowTextAt(setlist + 1), QStringLiteral("Renamed"));
     QCOMPARE(g->Dcb_GlbOth->SelectedRowIndex(), mode <= 64 ? mode : -1);
+    QCOMPARE(g->GlbDisplaying, 0);
     // The refill writes nothing: the Operation Mode byte above all.
     QCOMPARE(int(DataGlb[40]), mode);
     QCOMPARE(SnapshotImage(), image);
+
+    // The same items and selection as the page's own fill of the row.
+    QStringList items;
+    for (int r = 0; r < g->Dcb_GlbOth->RowCount(); ++r)
+        items << g->Dcb_GlbOth->RowTextAt(r);
+    const int selected = g->Dcb_GlbOth->SelectedRowIndex();
+    {
+        Module1::BusyScope busy(g->GlbDisplaying);
+        g->FillOthDcb(0);
+    }
+    QStringList filled;
+    for (int r = 0; r < g->Dcb_GlbOth->RowCount(); ++r)
+        filled << g->Dcb_GlbOth->RowTextAt(r);
+    QCOMPARE(items, filled);
+    QCOMPARE(selected, g->Dcb_GlbOth->SelectedRowIndex());
 }
 
 void TestMainRefresh::changeSetTtlLeavesOtherRowsPopup()
@@ -372,10 +393,11 @@ void TestMainRefresh::changeSetTtlLeavesOtherRowsPopup()
 
     // Another OTHERS row is current: its popup stays as it is.
     g->RowOth = 3;
-    g->GlbDisplaying = 1;
-    g->Dcb_GlbOth->RemoveAllRows();
-    g->Dcb_GlbOth->AddRow("4");
-    g->GlbDisplaying = 0;
+    {
+        Module1::BusyScope busy(g->GlbDisplaying);
+        g->Dcb_GlbOth->RemoveAllRows();
+        g->Dcb_GlbOth->AddRow("4");
+    }
     m->ChangeSetTtl(0);
     QCOMPARE(g->Dcb_GlbOth->RowCount(), 1);
     QCOMPARE(g->Lbx_GlbOth->CellTextAt(0, 1), QStringLiteral("First"));

@@ -7,6 +7,7 @@
 #include "core/Main.h"
 #include "device/Ctn_Trn.h"
 #include "dialogs/WindowSecret.h"
+#include "framework/MainSeam.h"
 #include "pages/ControlArrays.h"
 #include "model/Module1.h"
 #include "pages/CallLog.h"
@@ -56,6 +57,7 @@ private slots:
     void pageButtonsBlockedByEnBtnRr_data();
     void pageButtonsBlockedByEnBtnRr();
     void unitPictureOpensServiceWindow();
+    void seamWritesTheStatusRow();
 
 private:
     // The page buttons are usable once the opening screen has ended.
@@ -536,6 +538,36 @@ void TestMainStartup::unitPictureOpensServiceWindow()
 
     w->close();
     QVERIFY(!WindowSecret::Exists());
+}
+
+// The pages' main window is this window, and each of its status-row
+// requests writes exactly what it names.
+void TestMainStartup::seamWritesTheStatusRow()
+{
+    fw::MainSeam& seam = fw::MainWindow();
+    QCOMPARE(&seam, static_cast<fw::MainSeam*>(m));
+
+    auto shown = [this] { return qMakePair(m->Lbl_percent->Text(), m->ProgressBar1->Value()); };
+    seam.SetProgress(37);
+    QCOMPARE(shown(), qMakePair(QStringLiteral("37 %"), 37));
+    seam.SetProgressBar(5);  // the text stays
+    QCOMPARE(shown(), qMakePair(QStringLiteral("37 %"), 5));
+    seam.SetPercentText(0);  // the bar stays
+    QCOMPARE(shown(), qMakePair(QStringLiteral("0 %"), 5));
+    seam.SetProgress(100);
+    QCOMPARE(shown(), qMakePair(QStringLiteral("100 %"), 100));
+    seam.ClearProgress();
+    QCOMPARE(shown(), qMakePair(QString(), 0));
+
+    seam.SetStatus(QStringLiteral("Copy completed"));
+    QCOMPARE(m->Lbl_Status->Text(), QStringLiteral("Copy completed"));
+    QCOMPARE(seam.Status(), QStringLiteral("Copy completed"));
+    seam.SetConnectColor(0x0080FF);
+    QCOMPARE(m->Rr_Connect->FillColor(), fw::Rgb(0x0080FF));
+    seam.EnBtnRr(0);
+    QVERIFY(!m->Btn_MainSw->isEnabled());
+    seam.EnBtnRr(1);
+    QVERIFY(m->Btn_MainSw->isEnabled());
 }
 
 int main(int argc, char** argv)

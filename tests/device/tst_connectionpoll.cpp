@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "TransferFixture.h"
+#include "model/BusyScope.h"
 #include "device/link/UnitProtocol.h"
 #include "pages/ControlArrays.h"
 
@@ -420,7 +421,7 @@ void TestConnectionPoll::noPollWhileTransferBusy()
     m->Rr_Connect->SetFillColor(fw::Rgb(0x0080FF));
     ShowFlags(trn, QStringLiteral("0000000"));
     {
-        Ctn_Trn::BusyScope busy(*trn);
+        Module1::BusyScope busy(trn->TransferBusy);
         trn->Tmr_Connect_Action();
         QCOMPARE(fx->unit.enumerations(), 0);
         QCOMPARE(fx->unit.openCalls(), 0);

@@ -8,11 +8,14 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 #include <vector>
 
+#include "NamedPipe.h"
 #include "TransferFixture.h"
 #include "files/DataFile.h"
+#include "model/BusyScope.h"
 #include "pages/preset/Ctn_Pst.h"
 
 using namespace Module1;
@@ -416,6 +419,7 @@ void TestFileActions::openRejects_data()
     QTest::newRow("empty") << "empty" << size << false;
     QTest::newRow("twice the size") << "double" << size << false;
     QTest::newRow("a folder") << "folder" << "The file could not be opened.\n" << false;
+    QTest::newRow("a named pipe") << "pipe" << "The file could not be opened.\n" << false;
     QTest::newRow("first record spoiled") << "header0" << "Invalid Header !!!  0 0 0" << true;
     QTest::newRow("global record spoiled") << "header8" << "Invalid Header !!!  8 0 0" << true;
 }
@@ -449,9 +453,14 @@ void TestFileActions::openRejects()
         bad[0] = char(0xF4);
     else if (kind == "header8")
         bad[DataFile::RecordOffset(8, 0, 0) + DataFile::RecordSize - 1] = 0;
+    std::unique_ptr<support::NamedPipe> pipe;
     if (kind == "folder") {
         QVERIFY(QDir(dir->path()).mkdir("folder.zqd"));
         path = Path("folder.zqd");
+    } else if (kind == "pipe") {
+        path = Path("pipe.zqd");
+        pipe = std::make_unique<support::NamedPipe>(path);
+        QVERIFY(pipe->Made());
     } else {
         QVERIFY(WriteAll(path, bad));
     }
@@ -465,12 +474,14 @@ void TestFileActions::openRejects()
     fx->prompts.AnswerBox(fw::BoxResult::Ok);
     Press(fx->trn->Btn_TransOpen);
 
+    if (pipe)
+        QVERIFY2(!pipe->Froze(), "opening the named pipe waited for a writer");
     QCOMPARE(fx->prompts.Calls().size(), 2);
     const auto& box = fx->prompts.Calls().last();
     QCOMPARE(box.kind, Kind::Box);
     QCOMPARE(box.icon, fw::BoxIcon::None);
     QCOMPARE(box.buttons, fw::BoxButtons::Ok);
-    if (kind == "folder")
+    if (kind == "folder" || kind == "pipe")
         QVERIFY2(box.text.startsWith(text) && box.text.size() > text.size(), qPrintable(box.text));
     else
         QCOMPARE(box.text, text);
@@ -520,7 +531,7 @@ void TestFileActions::busyTransferIgnoresPresses()
     const Bytes image = SnapshotImage();
     const Bytes in = BufferInCopy(), out = BufferOutCopy();
     {
-        Ctn_Trn::BusyScope busy(*fx->trn);
+        Module1::BusyScope busy(fx->trn->TransferBusy);
         for (QWidget* b : {static_cast<QWidget*>(fx->trn->Btn_TransNew), static_cast<QWidget*>(fx->trn->Btn_TransOpen),
                            static_cast<QWidget*>(fx->trn->Btn_TransSave)})
             Press(b);

@@ -6,9 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <memory>
 
+#include "NamedPipe.h"
 #include "TransferFixture.h"
 #include "device/link/UnitProtocol.h"
 #include "pages/ControlArrays.h"
@@ -189,8 +189,6 @@ private slots:
     void splitting();
     void noFileKeepsEarlierFile_data();
     void noFileKeepsEarlierFile();
-    void unopenableFileIsNotAccepted_data();
-    void unopenableFileIsNotAccepted();
     void readFailureIsNotAccepted();
     void openFlagOff();
     void busyPressDoesNothing();
@@ -311,15 +309,20 @@ void TestFirmware::splitting()
     QCOMPARE(page.unit.messageCount(), 0);
 }
 
+// No new file is read: the dialog was cancelled, the file is missing, or it
+// is not a regular file, which is said to be a file that cannot be opened
+// and is never waited for. The file read before stays exactly as it was.
 void TestFirmware::noFileKeepsEarlierFile_data()
 {
     QTest::addColumn<bool>("earlierAccepted");
-    QTest::addColumn<QString>("choice");  // "" cancel, "missing"
+    QTest::addColumn<QString>("choice");  // "" cancel, "missing", "folder", "pipe"
 
     for (bool accepted : {true, false}) {
         const char* what = accepted ? "after an accepted file" : "after a rejected file";
         QTest::addRow("cancel %s", what) << accepted << QString();
         QTest::addRow("missing file %s", what) << accepted << QStringLiteral("missing");
+        QTest::addRow("folder %s", what) << accepted << QStringLiteral("folder");
+        QTest::addRow("named pipe %s", what) << accepted << QStringLiteral("pipe");
     }
 }
 
@@ -341,12 +344,35 @@ void TestFirmware::noFileKeepsEarlierFile()
     page.trn->ControlBtn();
     page.trn->Tmr_Connect->SetRunMode(RunModes::Off);
     page.main->Lbl_Status->SetText(QStringLiteral("before"));
+    page.prompts.Clear();
 
     QString path;
-    if (choice == QStringLiteral("missing"))
-        path = page.dir.filePath(QStringLiteral("missing.zqf"));
-    page.Open(path);
+    std::unique_ptr<support::NamedPipe> pipe;
+    const bool notRegular = choice == QStringLiteral("folder") || choice == QStringLiteral("pipe");
+    if (!choice.isEmpty())
+        path = page.dir.filePath(QStringLiteral("other.zqf"));
+    if (choice == QStringLiteral("folder"))
+        QVERIFY(QDir().mkdir(path));
+    if (choice == QStringLiteral("pipe")) {
+        pipe = std::make_unique<support::NamedPipe>(path);
+        QVERIFY(pipe->Made());
+    }
+    page.prompts.AnswerOpen(path);
+    if (notRegular)
+        page.prompts.AnswerBox(fw::BoxResult::Ok);
+    page.trn->Btn_TransOpenF_Action();
 
+    if (pipe)
+        QVERIFY2(!pipe->Froze(), "opening the named pipe waited for a writer");
+    QCOMPARE(page.prompts.UnexpectedCount(), 0);
+    QCOMPARE(page.prompts.Calls().size(), notRegular ? 2 : 1);
+    if (notRegular) {
+        const ScriptedPrompts::Call& box = page.prompts.Calls()[1];
+        const QString opened = QStringLiteral("The firmware file could not be opened.\n");
+        QVERIFY2(box.text.startsWith(opened) && box.text.size() > opened.size(), qPrintable(box.text));
+        QCOMPARE(box.icon, fw::BoxIcon::Caution);
+        QCOMPARE(box.buttons, fw::BoxButtons::Ok);
+    }
     QCOMPARE(qint64(page.trn->FirmwareLine), line);
     QVERIFY(page.trn->FirmwareBuffer == buffer);
     QVERIFY(page.trn->FirmwareRow == rowEnds);
@@ -356,46 +382,6 @@ void TestFirmware::noFileKeepsEarlierFile()
     QCOMPARE(page.main->Lbl_Status->Text(), QStringLiteral("before"));
     QCOMPARE(page.main->Lbl_percent->Text(), QString());
     QCOMPARE(page.main->ProgressBar1->Value(), 0);
-    QCOMPARE(page.trn->Tmr_Connect->RunMode(), RunModes::Multiple);
-    QVERIFY(!page.trn->TransferBusy);
-}
-
-// The user picked a new file: one that cannot be opened is said so, and the
-// file read before is no longer ready to send.
-void TestFirmware::unopenableFileIsNotAccepted_data()
-{
-    QTest::addColumn<bool>("earlierAccepted");
-    QTest::newRow("after an accepted file") << true;
-    QTest::newRow("after a rejected file") << false;
-}
-
-void TestFirmware::unopenableFileIsNotAccepted()
-{
-    QFETCH(bool, earlierAccepted);
-    FirmwarePage page;
-    page.Open(page.Write(QStringLiteral("earlier.zqf"), earlierAccepted ? Records(3, true) : EndRecord()));
-    QCOMPARE(page.trn->EnBtnUpdate, earlierAccepted);
-    page.trn->Tmr_Connect->SetRunMode(RunModes::Off);
-
-    const QString folder = page.dir.filePath(QStringLiteral("folder.zqf"));
-    QVERIFY(QDir().mkdir(folder));
-    page.prompts.Clear();
-    page.prompts.AnswerOpen(folder);
-    page.prompts.AnswerBox(fw::BoxResult::Ok);
-    page.trn->Btn_TransOpenF_Action();
-
-    QCOMPARE(page.prompts.UnexpectedCount(), 0);
-    QCOMPARE(page.prompts.Calls().size(), 2);
-    QVERIFY(page.prompts.Calls()[1].text.startsWith(QStringLiteral("The firmware file could not be opened.\n")));
-    QCOMPARE(page.prompts.Calls()[1].icon, fw::BoxIcon::Caution);
-    QCOMPARE(page.prompts.Calls()[1].buttons, fw::BoxButtons::Ok);
-    QCOMPARE(qint64(page.trn->FirmwareLine), qint64(-1));
-    QVERIFY(!page.trn->HaveFirmware);
-    QVERIFY(!page.trn->EnBtnUpdate);
-    QVERIFY(!page.trn->Btn_TransUpdate->isEnabled());
-    QVERIFY(std::all_of(page.trn->FirmwareRow.begin(), page.trn->FirmwareRow.end(), [](int64_t v) { return v == 0; }));
-    QCOMPARE(page.main->Lbl_Status->Text(), QStringLiteral("Firmware File : folder.zqf"));
-    QCOMPARE(page.main->Lbl_percent->Text(), QString());
     QCOMPARE(page.trn->Tmr_Connect->RunMode(), RunModes::Multiple);
     QVERIFY(!page.trn->TransferBusy);
 }

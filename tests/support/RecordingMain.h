@@ -19,6 +19,8 @@ public:
     QString Status() const override { return status; }
     void SetProgress(int64_t p) override { Log("SetProgress", p); }
     void ClearProgress() override { calls << QStringLiteral("ClearProgress()"); }
+    void SetProgressBar(int64_t v) override { Log("SetProgressBar", v); }
+    void SetPercentText(int64_t p) override { Log("SetPercentText", p); }
     void SetConnectColor(unsigned rgb) override { Log("SetConnectColor", rgb); }
     void EnBtnRr(int64_t f) override { Log("EnBtnRr", f); }
     void DisplayNew() override { calls << QStringLiteral("DisplayNew()"); }

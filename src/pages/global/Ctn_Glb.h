@@ -1,6 +1,17 @@
 #pragma once
-// The global page: MIDI settings, the 16 MIDI devices, the SysEx messages and
-// the OTHERS settings.
+// The global page: the MIDI settings (DataGlb bytes 0..16), the 16 MIDI
+// devices (DataDevTtl, DataDevInfo), the 80 SysEx messages (DataSys) and the
+// OTHERS settings (DataGlb bytes 39..51). Every edit writes straight into the
+// data image; a device title or offset goes on to the other pages through
+// the main window's ChangeDev, the presets-per-song count through ChangeSngPis.
+//
+// The page's code is split by concern:
+//   Ctn_Glb.cpp          layout, handler wiring, control arrays, DisplayInitial
+//   Ctn_Glb_Fill.cpp     the fills of the four lists and the nine popups
+//   Ctn_Glb_Midi.cpp     MIDI settings list and its four popups
+//   Ctn_Glb_Dev.cpp      device list, title field and device popups
+//   Ctn_Glb_Oth.cpp      OTHERS list and its popup
+//   GlbTables.*          texts, items and byte rules, without widgets
 #include <QWidget>
 #include <cstdint>
 
@@ -15,40 +26,102 @@ public:
     void FillControlArrays();
     explicit Ctn_Glb(QWidget* parent = nullptr);
 
+    // ---- properties ---------------------------------------------------------
+    int64_t RowSys = 0;   // SysEx message of the byte cell last put into editing
+    int64_t ClmSys = 1;   // its byte (clicked column - 1)
+    int64_t RowOth = 0;   // OTHERS row the popup edits
+    int64_t RowAud = 0;   // read by nothing
+    int64_t RowDev = 0;   // device the title field and device popups show
+    int64_t RowMidi = 0;  // MIDI settings row the four popups edit
+    int64_t GlbDisplaying = 0;
+
+    // ---- controls, in the order they are created ------------------------------
+    fw::RoundRect* Rr_Pst4;
+    fw::ListBox* Lbx_GlbOth;
+    fw::PopupMenu* Dcb_GlbOth;
+    fw::Label* Lbl_GlbOth;
+    fw::Label* Lbl_PstBg5;
+    fw::Label* Lbl_PstBg6;
+    fw::RoundRect* Rr_Pst5;
     fw::ListBox* Lbx_GlbMidi;
-    fw::Label* Lbl_GlbMidi1;
-    fw::Label* Lbl_GlbMidi2;
-    fw::Label* Lbl_GlbMidi3;
-    fw::Label* Lbl_GlbMidi4;
-    fw::PopupMenu* Dcb_GlbMidi1;
     fw::PopupMenu* Dcb_GlbMidi2;
     fw::PopupMenu* Dcb_GlbMidi3;
     fw::PopupMenu* Dcb_GlbMidi4;
-
     fw::ListBox* Lbx_GlbDev;
-    fw::Label* Lbl_GlbDev1;
-    fw::Label* Lbl_GlbDev2;
-    fw::Label* Lbl_GlbDev3;
-    fw::Label* Lbl_GlbDev4;
     fw::PopupMenu* Dcb_GlbDev1;
     fw::PopupMenu* Dcb_GlbDev2;
     fw::PopupMenu* Dcb_GlbDev3;
     fw::PopupMenu* Dcb_GlbDev4;
-
+    fw::Label* Lbl_GlbMidi1;
+    fw::Label* Lbl_GlbMidi2;
+    fw::Label* Lbl_GlbMidi3;
+    fw::Label* Lbl_GlbMidi4;
+    fw::Label* Lbl_GlbDev1;
+    fw::Label* Lbl_GlbDev2;
+    fw::Label* Lbl_GlbDev3;
+    fw::Label* Lbl_GlbDev4;
+    fw::TextField* Txf_GlbDevTtl;
+    fw::Label* Lbl_GlbDev0;
     fw::ListBox* Lbx_GlbSys;
+    fw::Label* Lbl_PstBg7;
+    fw::Label* Lbl_PstBg8;
+    fw::Label* Lbl_PstBg9;
+    fw::Label* Label1;
+    fw::PopupMenu* Dcb_GlbMidi1;
 
-    fw::ListBox* Lbx_GlbOth;
-    fw::Label* Lbl_GlbOth;
-    fw::PopupMenu* Dcb_GlbOth;
-
-    int64_t RowMidi = 0;
-    int64_t RowDev = 0;
-    int64_t RowOth = 0;
-    int64_t GlbDisplaying = 0;
-
-    void DisplayInitial();
+    // ---- event handlers -----------------------------------------------------------
+    // The lists paint by the page's one rule (selected row &h0080FF with black
+    // text, others black with white text) and require a selection once they
+    // have one; both are set up with the layout.
+    bool Lbx_GlbOth_CellClick(int64_t row, int64_t column);
+    void Lbx_GlbOth_Change();
     void Dcb_GlbOth_SelectionChanged();
+    bool Lbx_GlbMidi_CellClick(int64_t row, int64_t column);
+    void Lbx_GlbMidi_Change();
+    void Dcb_GlbMidi2_SelectionChanged();
+    void Dcb_GlbMidi3_SelectionChanged();
+    void Dcb_GlbMidi4_SelectionChanged();
+    bool Lbx_GlbDev_CellClick(int64_t row, int64_t column);
+    void Lbx_GlbDev_Change();
+    void Dcb_GlbDev1_SelectionChanged();
+    void Dcb_GlbDev2_SelectionChanged();
+    void Dcb_GlbDev3_SelectionChanged();
+    void Dcb_GlbDev4_SelectionChanged();
+    // Also runs for a title the user changed without a key (a paste, a drop).
+    void Txf_GlbDevTtl_KeyUp();
+    void Dcb_GlbMidi1_SelectionChanged();
+
+    // ---- methods ----------------------------------------------------------------------
+    void DisplayInitial();
+    void FillMidiLbx();
+    void FillDevLbx();
+    void FillSysLbx();
+    void FillOthLbx();
+    void FillDevDcb(int64_t d);
+    void FillMidiDcb(int64_t r);
+    void FillOthDcb(int64_t r);
 
 private:
-    void FillOthRow0();
+    // The 16 device titles as the MIDI popups and cells show them.
+    static QStringList DeviceTitles();
+    // The 64 setlist titles as the OTHERS row 0 shows them.
+    static QStringList SetlistTitles();
+    // Fills a popup with its items and selects `row` (-1 for none).
+    static void Refill(fw::PopupMenu* d, const QStringList& items, int row);
+    // The selected row of a list or popup, or -1 when there is none or the
+    // page is refilling itself: what every change handler acts on.
+    int HandledRow(const fw::ListBox* l) const;
+    int HandledRow(const fw::PopupMenu* d) const;
+    // A list's change of row: remembers the row and, with the page busy,
+    // refills that list's popups for it.
+    void FollowRow(const fw::ListBox* l, int64_t& row, void (Ctn_Glb::*fill)(int64_t));
+    // A choice in MIDI popup `column`: the byte it edits on row RowMidi and
+    // the row's cell.
+    void StoreMidiChoice(fw::PopupMenu* d, int column);
+    // A pedal row's Device and CC# popups, captions and cells for its source.
+    void ShowPedalSource(int row, bool expression);
+    // A choice in a device popup: the cell in `column` of device RowDev and
+    // its record byte `offset` = row + `added`. The row chosen, or -1 when
+    // nothing was stored.
+    int StoreDevChoice(fw::PopupMenu* d, int column, int offset, int added);
 };

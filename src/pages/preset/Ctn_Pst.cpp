@@ -264,6 +264,10 @@ void Ctn_Pst::ConnectHandlers()
     Lbx_PstPst->CellBackgroundColor = [this](int r, int c) { return Lbx_PstPst_CellBackgroundPaint(r, c); };
     Lbx_PstPst->CellTextColor = [this](int r, int c) { return Lbx_PstPst_CellTextPaint(r, c); };
     connect(Lbx_PstPst, &fw::ListBox::Change, this, &Ctn_Pst::Lbx_PstPst_Change);
+    Lbx_PstPst->ConstructContextualMenu = [this](QMenu& base, int x, int y) {
+        Lbx_PstPst_ConstructContextualMenu(base, x, y);
+    };
+    Lbx_PstPst->ContextualMenuAction = [this](const QString& item) { return Lbx_PstPst_ContextualMenuAction(item); };
     Lbx_PstPst_Open();
 
     connect(Dcb_PstXpdl7, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl7_SelectionChanged);
@@ -300,9 +304,4 @@ void Ctn_Pst::FillControlArrays()
                     Lbl_PstSw06, Lbl_PstSw07, Lbl_PstSw08, Lbl_PstSw09};
     SelOvl_PstSw = {Ovl_PstSw01, Ovl_PstSw02, Ovl_PstSw03, Ovl_PstSw04, Ovl_PstSw05,
                     Ovl_PstSw06, Ovl_PstSw07, Ovl_PstSw08, Ovl_PstSw09};
-}
-
-void Ctn_Pst::Tmr_CopyPst_Action()
-{
-    // The copy comes with the copy dialog.
 }

@@ -10,13 +10,17 @@
 //   Ctn_Pst_Comb.cpp      IA combination panel and its page buttons
 //   Ctn_Pst_Xpdl.cpp      the two expression pedals
 //   Ctn_Pst_Midi.cpp      the MIDI message list and its four popups
+//   Ctn_Pst_Drag.cpp      reordering presets by dragging list rows
+//   Ctn_Pst_Copy.cpp      "Copy To": the copy dialog and the copy poll timer
 //   PresetRules.*         the widget-free decisions: rows, bits, byte ranges
 #include <QColor>
+#include <QMenu>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
 
 #include "framework/CheckBox.h"
+#include "model/BusyScope.h"
 #include "framework/Controls.h"
 #include "framework/ListBox.h"
 #include "framework/PopupMenu.h"
@@ -41,8 +45,9 @@ public:
     int64_t RowMidi = 0;              // selected MIDI slot 0..15
     int64_t DataPstXpdl2[7] = {};     // pedal 2, the same six values
     int64_t DragPstIng = 0;
-    int64_t DragPstRow = 0;
-    int64_t DropPstRow = 0;
+    // Rows of the drag under way; -1 while no drag has given them.
+    int64_t DragPstRow = -1;
+    int64_t DropPstRow = -1;
 
     // ---- controls, in creation order ------------------------------------------
     // First group.
@@ -178,6 +183,15 @@ public:
     std::optional<QColor> Lbx_PstPst_CellTextPaint(int row, int column);
     void Lbx_PstPst_Change();
     void Lbx_PstPst_Open();
+    void Lbx_PstPst_ConstructContextualMenu(QMenu& base, int x, int y);
+    bool Lbx_PstPst_ContextualMenuAction(const QString& item);
+    bool Lbx_PstPst_DropObjectOnRow();
+    bool Lbx_PstPst_DragRow(int row);
+    void Lbx_PstPst_DragReorderRows(int newPosition, int parentRow);
+    void Lbx_PstPst_DragExit();
+    void Lbx_PstPst_DragEnter();
+    // The end of every drag that started on the list, whatever its result.
+    void Lbx_PstPst_DragEnded();
 
     void Tmr_CopyPst_Action();
 
@@ -197,6 +211,9 @@ public:
     void FillXpdl2();
 
 private:
+    // Holds the busy flag from a row drag's start until it leaves the list or ends.
+    std::optional<Module1::BusyScope> m_dragBusy;
+
     // Design: the page's own properties, then the three creation groups
     // (named without the leading underscore the design gave them).
     void Layout();

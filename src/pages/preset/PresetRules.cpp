@@ -34,3 +34,37 @@ int XpdlRow(int k, int64_t v)
 }
 
 }  // namespace pst
+
+#include <cstring>
+
+#include "model/Module1.h"
+
+namespace pst {
+
+std::optional<ByteRange> CopyRange(int64_t area)
+{
+    switch (area) {
+    case 0: return ByteRange{0, 93};
+    case 1: return ByteRange{0, 15};
+    case 2: return ByteRange{16, 77};
+    case 3: return ByteRange{78, 93};
+    default: return std::nullopt;
+    }
+}
+
+bool MoveRecord(int64_t from, int64_t to)
+{
+    if (from < 0 || from >= PresetRows || to < 0 || to >= PresetRows)
+        return false;
+    constexpr size_t Bytes = 128;
+    uint8_t moved[Bytes];
+    std::memcpy(moved, Module1::DataPst[from], Bytes);
+    for (int64_t r = from + 1; r <= to; ++r)
+        std::memcpy(Module1::DataPst[r - 1], Module1::DataPst[r], Bytes);
+    for (int64_t r = from - 1; r >= to; --r)
+        std::memcpy(Module1::DataPst[r + 1], Module1::DataPst[r], Bytes);
+    std::memcpy(Module1::DataPst[to], moved, Bytes);
+    return true;
+}
+
+}  // namespace pst

@@ -4,6 +4,7 @@
 // pedals' rows and resets. Every stored byte may be anything 0..255; a value
 // no row stands for gives row -1 (no selection).
 #include <cstdint>
+#include <optional>
 
 namespace pst {
 
@@ -44,5 +45,25 @@ inline constexpr int XpdlRowCount[XpdlSettings] = {2, 16, 129, 128, 128, 129};
 // The row that shows stored value v of setting k, -1 where none fits. Any
 // Select other than 0 reads as "Preset".
 int XpdlRow(int k, int64_t v);
+
+}  // namespace pst
+
+namespace pst {
+
+// Preset copy: the bytes of part `area` (0 All 0..93, 1 IA 0..15, 2 MIDI
+// 16..77, 3 Title 78..93); none for any other area.
+struct ByteRange {
+    int first;
+    int last;
+};
+std::optional<ByteRange> CopyRange(int64_t area);
+// Whether part `area` carries the title.
+inline bool CopyCarriesTitle(int64_t area) { return area == 0 || area == 3; }
+// Destination 0..870 is that record, 871 every record; beyond, none.
+inline constexpr int AllPresets = 871;
+
+// Moves record `from` of the preset table to `to` (both 0..870), the records
+// between shifting by one; false, and nothing moved, for a row out of range.
+bool MoveRecord(int64_t from, int64_t to);
 
 }  // namespace pst

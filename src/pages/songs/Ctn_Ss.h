@@ -1,52 +1,212 @@
 #pragma once
-// The song and setlist page: songs built from preset slots, setlists built
-// from song slots, and the lists of available presets and songs.
+// The song and setlist page: songs built from preset slots with their tempo
+// codes, setlists built from song slots, and the lists of available presets
+// and songs that fill the slots by a double click. Every edit goes straight
+// into DataSng / DataSet and the title arrays; the page sends nothing to the
+// unit and reaches the main window only through fw::MainWindow().
+//
+// The page's code is split by concern:
+//   Ctn_Ss.cpp            layout, wiring, cell painting, the lists' open handlers
+//   Ctn_Ss_Display.cpp    the display methods and the preset titles shown here
+//   Ctn_Ss_Songs.cpp      song editing: song, slot, tempo, preset assignment, title
+//   Ctn_Ss_Setlists.cpp   setlist editing: setlist, slot, song assignment, title
+//   Ctn_Ss_Drag.cpp       drag reordering of the four editable lists
+//   Ctn_Ss_Copy.cpp       "Copy To" on the song and setlist lists, the copy poll
+//   SongRows.cpp          what the stored bytes show (widget-free)
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 
 #include "framework/Controls.h"
 #include "framework/ListBox.h"
 #include "framework/PopupMenu.h"
 #include "framework/Timer.h"
+#include "model/BusyScope.h"
+
+class QMenu;
 
 class Ctn_Ss : public QWidget {
     Q_OBJECT
 public:
     explicit Ctn_Ss(QWidget* parent = nullptr);
 
+    // ---- properties -------------------------------------------------------------
+    // Current rows: the song, preset slot, setlist and song slot the editing
+    // handlers write. They always name what the lists show selected.
+    int64_t RowSng = 0;
+    int64_t RowPstInSng = 0;
+    int64_t RowAvSng = 0;  // the song last put into a song slot
+    int64_t RowSet = 0;
+    int64_t RowSngInSet = 0;
+    int64_t RowAvPst = 0;  // the preset last put into a preset slot
+    // The preset numbers of the shown song's slot rows and the song numbers of
+    // the shown setlist's slot rows, as stored (any value 0..65535).
+    int64_t NrPstInSng[10] = {};
+    int64_t NrSngInSet[121] = {};
+    // Busy flag: 1 while a display method refills the page (and while a row is
+    // dragged); the selection, tempo and double-click handlers then do nothing.
+    int64_t SsDisplaying = 0;
+    // Drag bookkeeping of the four editable lists: flag, source row, target row.
+    int64_t DragPisIng = 0;
+    int64_t DragPisRow = 0;
+    int64_t DragSetIng = 0;
+    int64_t DragSetRow = 0;
+    int64_t DragSisIng = 0;
+    int64_t DragSisRow = 0;
+    int64_t DragSngIng = 0;
+    int64_t DragSngRow = 0;
+    int64_t DropPisRow = 0;
+    int64_t DropSetRow = 0;
+    int64_t DropSisRow = 0;
+    int64_t DropSngRow = 0;
+
+    // ---- controls ---------------------------------------------------------------
+    fw::Label* Llb_SsBg1;
+    fw::Label* Llb_SsBg2;
+    fw::RoundRect* Rr_Comm1;
+    fw::Label* Llb_SsMd1;
+    fw::Label* Llb_SsMd2;
+    fw::Label* Llb_SsMd3;
+    fw::Label* Llb_SsSm1;
+    fw::Label* Llb_SsSm2;
     fw::ListBox* Lbx_SsSng;
     fw::ListBox* Lbx_SsPstInSng;
     fw::ListBox* Lbx_SsAvPst;
+    fw::PopupMenu* Dcb_SngBpm;
+    fw::Label* Label1;
+    fw::TextField* Txf_SsSngTtl;
+    fw::RoundRect* Rr_Comm2;
+    fw::Label* Llb_SsMd4;
+    fw::Label* Llb_SsMd5;
+    fw::Label* Llb_SsMd6;
+    fw::Label* Llb_SsSm3;
     fw::ListBox* Lbx_SsSet;
     fw::ListBox* Lbx_SsSngInSet;
     fw::ListBox* Lbx_SsAvSng;
-    fw::PopupMenu* Dcb_SngBpm;
-    fw::TextField* Txf_SsSngTtl;
+    fw::Label* Label2;
     fw::TextField* Txf_SsSetTtl;
     fw::Timer* Tmr_CopySng;
     fw::Timer* Tmr_CopySet;
 
-    int64_t NrPstInSng[10] = {};
-    int64_t NrSngInSet[121] = {};
-    int64_t RowSng = 0;
-    int64_t RowPstInSng = 0;
-    int64_t RowSet = 0;
-    int64_t RowSngInSet = 0;
-    int64_t RowAvPst = 0;
-    int64_t RowAvSng = 0;
-    int64_t SsDisplaying = 0;
+    // ---- event handlers -----------------------------------------------------------
+    void Lbx_SsSng_Change();
+    void Lbx_SsSng_Open();
+    void Lbx_SsPstInSng_Change();
+    void Lbx_SsPstInSng_Open();
+    void Lbx_SsAvPst_DoubleClick();
+    void Dcb_SngBpm_SelectionChanged();
+    void Txf_SsSngTtl_KeyUp();
+    void Lbx_SsSet_Change();
+    void Lbx_SsSet_Open();
+    void Lbx_SsSngInSet_Change();
+    void Lbx_SsSngInSet_Open();
+    void Lbx_SsAvSng_DoubleClick();
+    void Txf_SsSetTtl_KeyUp();
+    void Lbx_SsSng_ConstructContextualMenu(QMenu& base, int x, int y);
+    bool Lbx_SsSng_ContextualMenuAction(const QString& itemText);
+    void Lbx_SsSet_ConstructContextualMenu(QMenu& base, int x, int y);
+    bool Lbx_SsSet_ContextualMenuAction(const QString& itemText);
+    void Tmr_CopySng_Action();
+    void Tmr_CopySet_Action();
+
+    // Drag reordering. The four lists share one way of starting, leaving,
+    // re-entering, landing and ending a drag; each drop moves its own bytes.
+    bool Lbx_SsSng_DragRow(int row);
+    bool Lbx_SsSng_DragEnter();
+    void Lbx_SsSng_DragExit();
+    bool Lbx_SsSng_DragReorderRows(int newPosition);
+    void Lbx_SsSng_DropObjectOnRow();
+    void Lbx_SsSng_DragFinished();
+    bool Lbx_SsPstInSng_DragRow(int row);
+    bool Lbx_SsPstInSng_DragEnter();
+    void Lbx_SsPstInSng_DragExit();
+    bool Lbx_SsPstInSng_DragReorderRows(int newPosition);
+    void Lbx_SsPstInSng_DropObjectOnRow();
+    void Lbx_SsPstInSng_DragFinished();
+    bool Lbx_SsSet_DragRow(int row);
+    bool Lbx_SsSet_DragEnter();
+    void Lbx_SsSet_DragExit();
+    bool Lbx_SsSet_DragReorderRows(int newPosition);
+    void Lbx_SsSet_DropObjectOnRow();
+    void Lbx_SsSet_DragFinished();
+    bool Lbx_SsSngInSet_DragRow(int row);
+    bool Lbx_SsSngInSet_DragEnter();
+    void Lbx_SsSngInSet_DragExit();
+    bool Lbx_SsSngInSet_DragReorderRows(int newPosition);
+    void Lbx_SsSngInSet_DropObjectOnRow();
+    void Lbx_SsSngInSet_DragFinished();
+
+    // ---- methods ----------------------------------------------------------------------
+    void DisplayInitial();
+    void DisplayPis(int64_t i);
+    void DisplaySet(int64_t i);
+    void DisplaySis(int64_t i);
+    void DisplaySng(int64_t i);
+
+    // The main window's ChangePstTtl(p): preset p's new title in its available
+    // row and in every slot row of the shown song that holds it.
+    void ShowPstTtl(int64_t p);
 
     // The presets-per-song count of DataGlb byte 43, limited to the six slots
     // a song record holds.
     static int PstPerSong();
 
-    void DisplayInitial();
-    void DisplayPis(int64_t i);
-    void Tmr_CopySng_Action();
-    void Tmr_CopySet_Action();
-
 private:
-    void FillPstInSng(int song);
-    void FillBpm(int song, int slot);
-    void SelectAvPst(int slot);
+    // "Copy To": the handshake set for `what` (1 song, 2 setlist), the copy
+    // dialog shown modally, then `poll` started.
+    void StartCopy(int64_t what, fw::Timer* poll);
+
+    // One editable list's drag: its list, its flag, source and target rows,
+    // and whether this drag has started and landed (a drop needs both).
+    struct Drag {
+        fw::ListBox* list = nullptr;
+        int64_t* flag = nullptr;
+        int64_t* source = nullptr;
+        int64_t* target = nullptr;
+        bool selectsLanding = true;
+        bool started = false;
+        bool landed = false;
+    };
+    Drag m_dragSng, m_dragPis, m_dragSet, m_dragSis;
+    // Holds SsDisplaying at 1 from a row's pick-up until the drag leaves the
+    // list or ends.
+    std::optional<Module1::BusyScope> m_dragBusy;
+    void WireDrag(Drag& d, fw::ListBox* list, int64_t* flag, int64_t* source, int64_t* target, bool selectsLanding);
+    bool DragRow(Drag& d, int row);
+    bool DragEnter(Drag& d);
+    void DragExit(Drag& d);
+    bool DragReorderRows(Drag& d, int newPosition);
+    // The end of every drag, whatever became of it: flag and busy flag 0,
+    // the list repainted.
+    void DragFinished(Drag& d);
+    // The source and landing rows of a drop, when this drag set both within
+    // the list's `rows` rows; nothing to move otherwise (a drop on itself too).
+    std::optional<std::pair<int, int>> DropRows(Drag& d, int rows);
+
+    // The cell painting of the six lists: the selected row green with black
+    // text, other rows black (grey while `dragFlag`, if any, is set) with white.
+    void PaintRows(fw::ListBox* list, const int64_t* dragFlag);
+    // The row guard: a selected row within the list's rows, page not busy.
+    bool RowGuard(const fw::ListBox* list) const;
+    // The row a double click on an available list assigns, or -1.
+    int DoubleClickedRow(fw::ListBox* list);
+    // True when `slot` is a row of the preset-slot list (a slot shown).
+    bool PstSlotShown(int64_t slot) const;
+
+    // Fills shared by the display methods and the handlers.
+    void FillSongRows();
+    void FillPresetRows();
+    void FillSetlistRows();
+    void FillPstInSngRows(int song);             // also NrPstInSng
+    void FillSngInSetRows(int setlist, int digits);  // also NrSngInSet
+    void FillBpmItems();
+    // Popup row of slot `slot`'s tempo code in song `song`, -1 when the slot
+    // is not shown or the code names no row.
+    int SlotTempoRow(int song, int64_t slot) const;
+    // Row of the available presets / songs for the shown slot `slot`, -1 for none.
+    int AvPstRowOfSlot(int64_t slot) const;
+    int AvSngRowOfSlot(int64_t slot) const;
+    // The slot texts, with the title arrays' titles.
+    static QString PstSlot(int64_t p);
+    static QString SngSlot(int64_t s);
 };

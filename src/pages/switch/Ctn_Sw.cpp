@@ -291,9 +291,14 @@ void Ctn_Sw::ConnectHandlers()
         connect(m_ovals[n], &fw::Shape::MouseEnter, this, [this, n] { Ovl_SwSw_MouseEnter(n); });
         m_ovals[n]->MouseDown = [this, n](int, int) { return Ovl_SwSw_MouseDown(n); };
         m_fields[n]->MouseDown = [this, n](int, int) { return Txf_SwSw_MouseDown(n); };
+        m_ovals[n]->ConstructContextualMenu = [this](QMenu& base, int, int) { Ovl_SwSw_ConstructContextualMenu(base); };
+        m_ovals[n]->ContextualMenuAction = [this](const QString& item) { return Ovl_SwSw_ContextualMenuAction(item); };
         connect(m_fields[n], &fw::TextField::KeyUp, this, [this, n](int) { Txf_SwSw_KeyUp(n); });
+        // A paste or a drop is stored like a typed edit.
+        connect(m_fields[n], &fw::TextField::EditedWithoutKey, this, [this, n] { InSwTxf(n); });
     }
     connect(TxF_SwPgTtl, &fw::TextField::KeyUp, this, [this](int) { TxF_SwPgTtl_KeyUp(); });
+    connect(TxF_SwPgTtl, &fw::TextField::EditedWithoutKey, this, &Ctn_Sw::TxF_SwPgTtl_KeyUp);
     connect(Btn_SwPgDw, &fw::PushButton::Action, this, &Ctn_Sw::Btn_SwPgDw_Action);
     connect(Btn_SwPgUp, &fw::PushButton::Action, this, &Ctn_Sw::Btn_SwPgUp_Action);
 

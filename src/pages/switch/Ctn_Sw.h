@@ -12,6 +12,7 @@
 //   Ctn_Sw_Titles.cpp   switch and page titles, switch copy
 //   SwRecord.*          the switch record and the display decisions, widget-free
 #include <QColor>
+#include <QMenu>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -161,6 +162,9 @@ public:
     bool Ovl_SwSw_MouseDown(int64_t n);
     bool Txf_SwSw_MouseDown(int64_t n);
     void Txf_SwSw_KeyUp(int64_t n);
+    // Every oval's menu is "Copy To"; choosing it copies the shown switch.
+    void Ovl_SwSw_ConstructContextualMenu(QMenu& base);
+    bool Ovl_SwSw_ContextualMenuAction(const QString& item);
     void TxF_SwPgTtl_KeyUp();
     void Btn_SwPgDw_Action();
     void Btn_SwPgUp_Action();
@@ -207,6 +211,9 @@ private:
     // with white text, or dark grey while the shown section does not use them.
     static QColor RowBackground(const fw::ListBox* list, int row);
     static QColor RowText(const fw::ListBox* list, int row, bool used);
+    // A MIDI popup's choice into column `column` of slot RowMidi and its
+    // byte; the type popup also clears the slot. False when it may not act.
+    bool StoreMidiCell(const fw::PopupMenu* d, int column);
     // Puts t into title field n, remembering it as what the page showed.
     void ShowTitle(int64_t n, const QString& t);
 

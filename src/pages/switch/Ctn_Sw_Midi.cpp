@@ -1,7 +1,23 @@
-// The switch's MIDI message list and the popups that edit one message.
+// The switch's MIDI message list and the popups that edit one message. What
+// the cells and popups show is decided by the MIDI slot vocabulary; here the
+// page fills its controls and writes the slot bytes.
 #include "model/BusyScope.h"
+#include "model/Module1.h"
 #include "pages/CallLog.h"
+#include "pages/midi/MidiPopupFill.h"
+#include "pages/midi/MidiSlot.h"
 #include "pages/switch/Ctn_Sw.h"
+
+namespace {
+
+midi::SwitchSlot SlotOf(const sw::MidiTable& m, int64_t k)
+{
+    if (k < 0 || k > 11)
+        return {};
+    return {m[k][0], m[k][1], m[k][2], m[k][3], m[k][4]};
+}
+
+}  // namespace
 
 void Ctn_Sw::DisplayMidi(int64_t)
 {
@@ -12,24 +28,34 @@ void Ctn_Sw::DisplayMidi(int64_t)
 void Ctn_Sw::FillMidiLbx()
 {
     pages::LogCall(QStringLiteral("Ctn_Sw.FillMidiLbx busy=%1").arg(SwDisplaying));
-    for (int r = 0; r < 12; ++r)
-        for (int c = 1; c <= 5; ++c)
-            Lbx_SwMidi->SetCellTextAt(r, c, QString());
-    if (TypeSw == 0) {
-        Lbx_SwMidi->SetSelectedRowIndex(-1);
-        Lbx_SwMidi->setEnabled(false);
-        return;
+    for (int r = 0; r < 12; ++r) {
+        const std::array<QString, 5> cells =
+            TypeSw == 0 ? std::array<QString, 5>{} : midi::SwitchCells(SlotOf(DataSwMidi, r), TypeSw);
+        for (int c = 0; c < 5; ++c)
+            Lbx_SwMidi->SetCellTextAt(r, c + 1, cells[c]);
     }
-    Lbx_SwMidi->setEnabled(true);
-    Lbx_SwMidi->SetSelectedRowIndex(0);
+    Lbx_SwMidi->setEnabled(TypeSw != 0);
+    Lbx_SwMidi->SetSelectedRowIndex(TypeSw != 0 ? 0 : -1);
 }
 
 void Ctn_Sw::FillMidiDcb()
 {
     pages::LogCall(QStringLiteral("Ctn_Sw.FillMidiDcb busy=%1 row=%2").arg(SwDisplaying).arg(RowMidi));
+    const std::array<midi::Popup, 5> plan = midi::SwitchPopups(SlotOf(DataSwMidi, RowMidi), TypeSw);
+    const std::array<fw::PopupMenu*, 5> popups{Dcb_SwMidi1, Dcb_SwMidi2, Dcb_SwMidi3, Dcb_SwMidi4, Dcb_SwMidi5};
+    const std::array<fw::Label*, 5> captions{Lbl_SwMidi1, Lbl_SwMidi2, Lbl_SwMidi3, Lbl_SwMidi4, Lbl_SwMidi5};
+    for (int i = 0; i < 5; ++i)
+        midi::ShowPopup(popups[i], captions[i], plan[i]);
 }
 
-void Ctn_Sw::PartMidiLbx(int64_t) {}
+void Ctn_Sw::PartMidiLbx(int64_t)
+{
+    if (RowMidi < 0 || RowMidi > 11)
+        return;
+    const std::array<QString, 5> cells = midi::SwitchCells(SlotOf(DataSwMidi, RowMidi), TypeSw);
+    for (int c = 0; c < 5; ++c)
+        Lbx_SwMidi->SetCellTextAt(static_cast<int>(RowMidi), c + 1, cells[c]);
+}
 
 std::optional<QColor> Ctn_Sw::Lbx_SwMidi_CellBackgroundPaint(int row, int) const
 {
@@ -46,9 +72,41 @@ void Ctn_Sw::Lbx_SwMidi_Open()
     Lbx_SwMidi->SetRequiresSelection(true);
 }
 
-void Ctn_Sw::Lbx_SwMidi_Change() {}
-void Ctn_Sw::Dcb_SwMidi1_SelectionChanged() {}
-void Ctn_Sw::Dcb_SwMidi2_SelectionChanged() {}
-void Ctn_Sw::Dcb_SwMidi3_SelectionChanged() {}
-void Ctn_Sw::Dcb_SwMidi4_SelectionChanged() {}
-void Ctn_Sw::Dcb_SwMidi5_SelectionChanged() {}
+void Ctn_Sw::Lbx_SwMidi_Change()
+{
+    const int r = Lbx_SwMidi->SelectedRowIndex();
+    if (!Lbx_SwMidi->isEnabled() || r < 0 || r > 11 || r >= Lbx_SwMidi->RowCount() || SwDisplaying != 0)
+        return;
+    RowMidi = r;
+    Module1::BusyScope busy(SwDisplaying);
+    FillMidiDcb();
+}
+
+bool Ctn_Sw::StoreMidiCell(const fw::PopupMenu* d, int column)
+{
+    const int r = ActingRow(d);
+    const int at = midi::SwitchSlotByte(NorHld, RowMidi);
+    if (r < 0 || at < 0)
+        return false;
+    int64_t* slot = DataSwMidi[RowMidi];
+    slot[column] = r;
+    if (column == 0)
+        slot[1] = slot[2] = slot[3] = slot[4] = 0;
+    // Work copy first, then the record: the type byte joins type and device.
+    if (column <= 1)
+        sw::WriteSw(AddSw, at, Module1::NibSum(slot[0], slot[1]) & 0xFF);
+    for (int j = 1; j <= 3; ++j)
+        if (column == 0 || column == j + 1)
+            sw::WriteSw(AddSw, at + j, slot[j + 1] & 0xFF);
+    Module1::BusyScope busy(SwDisplaying);
+    PartMidiLbx(RowMidi);
+    if (column == 0)
+        FillMidiDcb();
+    return true;
+}
+
+void Ctn_Sw::Dcb_SwMidi1_SelectionChanged() { StoreMidiCell(Dcb_SwMidi1, 0); }
+void Ctn_Sw::Dcb_SwMidi2_SelectionChanged() { StoreMidiCell(Dcb_SwMidi2, 1); }
+void Ctn_Sw::Dcb_SwMidi3_SelectionChanged() { StoreMidiCell(Dcb_SwMidi3, 2); }
+void Ctn_Sw::Dcb_SwMidi4_SelectionChanged() { StoreMidiCell(Dcb_SwMidi4, 3); }
+void Ctn_Sw::Dcb_SwMidi5_SelectionChanged() { StoreMidiCell(Dcb_SwMidi5, 4); }

@@ -1,9 +1,101 @@
 // Switch and page titles, and the copy of a switch onto another.
+#include <QMenu>
+#include <cstring>
+
+#include "dialogs/WindowCopy.h"
 #include "framework/MainSeam.h"
 #include "model/Module1.h"
 #include "pages/switch/Ctn_Sw.h"
 
-void Ctn_Sw::InSwTxf(int64_t) {}
-void Ctn_Sw::Txf_SwSw_KeyUp(int64_t n) { InSwTxf(n); }
-void Ctn_Sw::TxF_SwPgTtl_KeyUp() {}
-void Ctn_Sw::Tmr_CopySw_Action() {}
+using namespace Module1;
+
+// ---- titles -------------------------------------------------------------------
+
+void Ctn_Sw::InSwTxf(int64_t n)
+{
+    if (n < 0 || n > 8 || NrPgOnSw < 0 || NrPgOnSw > 7)
+        return;
+    // The field's own switch, which a field that kept the focus across a page
+    // change is not the selected one.
+    const int64_t record = NrPgOnSw * 9 + n;
+    const QString text = m_fields[n]->Text();
+    // A key that changed nothing (an arrow, Shift) stores nothing: a stored
+    // title shown trimmed would otherwise lose its leading blanks.
+    if (text == m_fieldSynced[n])
+        return;
+    uint8_t* field = sw::SwByte(record, sw::TitleOffset);
+    if (!field)
+        return;
+    StoreTitle(field, text);
+    TtlSw[NrPgOnSw][n] = TitleText(field);
+    m_fieldSynced[n] = text;
+    fw::MainWindow().ChangeSwTtl(record);
+}
+
+void Ctn_Sw::Txf_SwSw_KeyUp(int64_t n)
+{
+    InSwTxf(n);
+}
+
+void Ctn_Sw::TxF_SwPgTtl_KeyUp()
+{
+    const int64_t p = NrPgOnSw;
+    if (p < 0 || p > 7)
+        return;
+    const QString text = TxF_SwPgTtl->Text();
+    if (text == m_pageTitleSynced)
+        return;
+    StoreTitle(DataPgTtl + 16 * p, text);
+    TtlPg[p] = TitleText(DataPgTtl + 16 * p);
+    m_pageTitleSynced = text;
+    fw::MainWindow().ChangeSwTtl(p * 9 + PressSw);
+}
+
+// ---- switch copy ----------------------------------------------------------------
+
+void Ctn_Sw::Ovl_SwSw_ConstructContextualMenu(QMenu& base)
+{
+    base.addAction(QStringLiteral("Copy To"));
+}
+
+bool Ctn_Sw::Ovl_SwSw_ContextualMenuAction(const QString& item)
+{
+    if (item == QLatin1String("Copy To")) {
+        // The copy takes the shown switch; the right press has selected it.
+        CopyWhat = 3;
+        CopyDone = 0;
+        CopyArea = 0;
+        WindowCopy::ShowModal();
+        Tmr_CopySw->SetPeriod(50);
+        Tmr_CopySw->SetRunMode(fw::Timer::RunModes::Multiple);
+    }
+    return true;
+}
+
+void Ctn_Sw::Tmr_CopySw_Action()
+{
+    if (CopyDone == 0)
+        return;
+    const bool confirmed = CopyDone == 2;
+    if (CopyDone == 1 || confirmed)
+        CopyDone = 0;
+    Tmr_CopySw->SetRunMode(fw::Timer::RunModes::Off);
+    // Only a confirmed copy onto one of the 72 switches runs.
+    if (!confirmed || CopyAdd < 0 || CopyAdd >= sw::Records)
+        return;
+
+    AddSw = NrPgOnSw * 9 + PressSw;
+    const int64_t d = CopyAdd;
+    const uint8_t* from = sw::SwByte(AddSw, 0);
+    uint8_t* to = sw::SwByte(d, 0);
+    if (!from || !to)
+        return;
+    std::memmove(to, from, sw::RecordBytes);
+    TtlSw[d / 9][d % 9] = TtlSw[NrPgOnSw][PressSw];
+    // A destination on the shown page shows what the source's field shows.
+    if (d / 9 == NrPgOnSw)
+        ShowTitle(d % 9, m_fields[PressSw]->Text());
+    fw::MainWindow().ChangeSwTtl(d);
+    fw::MainWindow().SetStatus(QStringLiteral("Copy completed"));
+    fw::MainWindow().ResetConnect();
+}

@@ -27,6 +27,21 @@ struct PresetFixture {
         main.calls.clear();
     }
 
+    // 871 records that differ in almost every byte, each with its own title
+    // "Rec r" and marked with its row in bytes 0 and 1 (low byte first), shown
+    // from row 0.
+    void LoadDistinctRecords()
+    {
+        for (int r = 0; r <= 870; ++r) {
+            for (int b = 0; b < 128; ++b)
+                Module1::DataPst[r][b] = uint8_t(r * 7 + b * 13 + 1);
+            Module1::StoreTitle(Module1::DataPst[r] + 78, QStringLiteral("Rec %1").arg(r));
+            Module1::DataPst[r][0] = uint8_t(r & 0xFF);
+            Module1::DataPst[r][1] = uint8_t(r >> 8);
+        }
+        Reload();
+    }
+
     // Rebuilds the title arrays from the image and refreshes the page, as the
     // main window does after Open or Load.
     void Reload(int64_t row = 0)

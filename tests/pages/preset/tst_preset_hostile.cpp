@@ -29,6 +29,7 @@ class TestPresetHostile : public QObject {
 private slots:
     void initTestCase();
     void startUpAndNew();
+    void deviceTitlesReachThePedalsOnlyOnRefill();
     void hostileImage_data();
     void hostileImage();
 
@@ -63,6 +64,25 @@ void TestPresetHostile::startUpAndNew()
         QVERIFY(SnapshotImage() == defaults);
     }
     QVERIFY(m->Pnl_Main->widget(1)->isAncestorOf(p));
+}
+
+// ChangeDev refills the MIDI list, not the pedals' Device popups.
+void TestPresetHostile::deviceTitlesReachThePedalsOnlyOnRefill()
+{
+    DataDefault();
+    DataPst[0][64] = 1;  // pedal 1 of preset 1 set by the preset
+    DataPst[0][16] = 0x22;  // a CC on device 2
+    m->DisplayLoad();
+    Ctn_Pst* p = m->Ctn_Pst1;
+    const QString old = p->Dcb_PstXpdl2->RowTextAt(2);
+    StoreTitle(DataDevTtl + 32, QStringLiteral("Amp Rack"));
+    TtlDev[2] = QStringLiteral("Amp Rack");
+    m->ChangeDev(2);
+    QCOMPARE(p->Lbx_PstMidi->CellTextAt(0, 2), QStringLiteral("Device (Amp Rack)"));
+    QCOMPARE(p->Dcb_PstXpdl2->RowTextAt(2), old);
+    ClickRow(p->Lbx_PstPst, 1);
+    ClickRow(p->Lbx_PstPst, 0);
+    QCOMPARE(p->Dcb_PstXpdl2->RowTextAt(2), QStringLiteral("Amp Rack"));
 }
 
 void TestPresetHostile::hostileImage_data()

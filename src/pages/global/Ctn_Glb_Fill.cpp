@@ -1,0 +1,129 @@
+// The fills: they show the data image and write nothing into it. Each runs
+// with GlbDisplaying held at 1 by its caller, so the selections they make
+// reach no handler that stores.
+#include "pages/global/Ctn_Glb.h"
+
+#include "model/Module1.h"
+#include "pages/ControlArrays.h"
+#include "pages/global/GlbTables.h"
+
+using namespace Module1;
+
+QStringList Ctn_Glb::DeviceTitles()
+{
+    QStringList titles;
+    titles.reserve(glb::Devices);
+    for (int d = 0; d < glb::Devices; ++d)
+        titles << DevTtlRtn(d);
+    return titles;
+}
+
+QStringList Ctn_Glb::SetlistTitles()
+{
+    QStringList titles;
+    titles.reserve(64);
+    for (int s = 0; s < 64; ++s)
+        titles << TtlSet[s];
+    return titles;
+}
+
+void Ctn_Glb::Refill(fw::PopupMenu* d, const QStringList& items, int row)
+{
+    d->RemoveAllRows();
+    for (const QString& t : items)
+        d->AddRow(t);
+    d->SetSelectedRowIndex(row);
+}
+
+void Ctn_Glb::FillMidiLbx()
+{
+    const QStringList devices = DeviceTitles();
+    for (int r = 0; r < glb::MidiRows; ++r) {
+        for (int c = 1; c <= 4; ++c) {
+            // Cells no byte occupies keep the empty text the rows came with.
+            if (glb::MidiParamAt(r, c))
+                Lbx_GlbMidi->SetCellTextAt(r, c, glb::MidiCell(r, c, DataGlb, devices));
+        }
+    }
+    Lbx_GlbMidi->SetSelectedRowIndex(0);
+}
+
+void Ctn_Glb::FillMidiDcb(int64_t r)
+{
+    if (r < 0 || r >= glb::MidiRows)
+        return;
+    const int row = static_cast<int>(r);
+    for (size_t i = 0; i < SelDcb_GlbMidi.size() && i < SelLbl_GlbMidi.size(); ++i) {
+        const int column = static_cast<int>(i) + 1;
+        const bool inUse = glb::MidiInUse(row, column, DataGlb);
+        SelLbl_GlbMidi[i]->SetText(glb::MidiCaption(row, column, DataGlb));
+        SelLbl_GlbMidi[i]->SetTextColor(fw::Rgb(inUse ? 0xFFFFFF : 0x222222));
+        SelDcb_GlbMidi[i]->setEnabled(inUse);
+    }
+    const QStringList devices = DeviceTitles();
+    fw::PopupMenu* popups[4] = {Dcb_GlbMidi1, Dcb_GlbMidi2, Dcb_GlbMidi3, Dcb_GlbMidi4};
+    for (int column = 1; column <= 4; ++column) {
+        fw::PopupMenu* d = popups[column - 1];
+        if (!glb::MidiInUse(row, column, DataGlb)) {
+            d->RemoveAllRows();
+            continue;
+        }
+        const glb::MidiParam& p = *glb::MidiParamAt(row, column);
+        const QStringList items = glb::MidiItems(p, devices);
+        Refill(d, items, glb::RowIn(DataGlb[p.byte], items.size()));
+    }
+}
+
+void Ctn_Glb::FillDevLbx()
+{
+    for (int d = 0; d < glb::Devices; ++d) {
+        const uint8_t* record = DataDevInfo + 8 * d;
+        for (int c = 1; c <= 5; ++c)
+            Lbx_GlbDev->SetCellTextAt(d, c, glb::DevCell(c, record, TtlDev[d]));
+        DevOffSet[d] = record[2];
+    }
+    Lbx_GlbDev->SetSelectedRowIndex(0);
+}
+
+void Ctn_Glb::FillDevDcb(int64_t d)
+{
+    if (d < 0 || d >= glb::Devices)
+        return;
+    const uint8_t* record = DataDevInfo + 8 * d;
+    Txf_GlbDevTtl->SetText(TitleText(DataDevTtl + 16 * d));
+    Refill(Dcb_GlbDev1, glb::DevPortItems(), glb::RowIn(record[0], glb::DevPortItems().size()));
+    Refill(Dcb_GlbDev2, glb::DevChannelItems(), glb::RowIn(record[1], glb::DevChannelItems().size()));
+    Refill(Dcb_GlbDev3, glb::DevOffsetItems(), glb::RowIn(record[2], glb::DevOffsetItems().size()));
+    Refill(Dcb_GlbDev4, glb::DevScrollItems(record[2]), glb::DevScrollRow(record[3]));
+}
+
+void Ctn_Glb::FillSysLbx()
+{
+    for (int m = 0; m < glb::SysMessages; ++m) {
+        for (int j = 0; j < glb::SysBytes; ++j) {
+            const glb::SysPlace at = glb::SysAt(m, j);
+            Lbx_GlbSys->SetCellTextAt(m, j + 1, glb::SysCell(DataSys[at.row][at.column]));
+        }
+    }
+}
+
+void Ctn_Glb::FillOthLbx()
+{
+    const QStringList setlists = SetlistTitles();
+    for (int r = 0; r < glb::OthRows; ++r) {
+        Lbx_GlbOth->AddRow(glb::OthRowTitle(r));
+        Lbx_GlbOth->SetCellTextAt(r, 1, glb::OthCell(r, DataGlb, setlists));
+    }
+    Lbx_GlbOth->SetSelectedRowIndex(0);
+}
+
+void Ctn_Glb::FillOthDcb(int64_t r)
+{
+    Dcb_GlbOth->RemoveAllRows();
+    if (r < 0 || r >= glb::OthRows)
+        return;
+    const int row = static_cast<int>(r);
+    Lbl_GlbOth->SetText(glb::OthCaption(row));
+    const QStringList items = glb::OthItems(row, SetlistTitles());
+    Refill(Dcb_GlbOth, items, glb::RowIn(glb::OthStoredItem(row, DataGlb), items.size()));
+}

@@ -1,0 +1,216 @@
+// The display methods: they refill the page from the data image and the
+// title arrays inside the busy scope, so the selections they make run none of
+// the page's handlers and write nothing, and then set the current rows to
+// the rows they show selected.
+#include "model/BusyScope.h"
+#include "model/Module1.h"
+#include "pages/CallLog.h"
+#include "pages/PageTools.h"
+#include "pages/songs/Ctn_Ss.h"
+#include "pages/songs/SongRows.h"
+
+using namespace Module1;
+
+QString Ctn_Ss::PstSlot(int64_t p)
+{
+    return songs::PresetSlotText(p, songs::PresetRow(p) >= 0 ? TtlPst[p] : QString());
+}
+
+QString Ctn_Ss::SngSlot(int64_t s)
+{
+    return songs::SongSlotText(s, songs::SongRow(s) >= 0 ? TtlSng[s] : QString());
+}
+
+void Ctn_Ss::FillSongRows()
+{
+    for (int s = 0; s < songs::SongCount; ++s) {
+        const QStringList row = songs::SongListRow(s, TtlSng[s]);
+        Lbx_SsSng->AddRow(row);
+        Lbx_SsAvSng->AddRow(row);
+    }
+}
+
+void Ctn_Ss::FillPresetRows()
+{
+    for (int p = 0; p < songs::PresetCount; ++p)
+        Lbx_SsAvPst->AddRow(songs::PresetListRow(p, TtlPst[p]));
+}
+
+void Ctn_Ss::FillSetlistRows()
+{
+    for (int t = 0; t < songs::SetlistCount; ++t)
+        Lbx_SsSet->AddRow(songs::SetlistListRow(t, TtlSet[t]));
+}
+
+void Ctn_Ss::FillPstInSngRows(int song)
+{
+    Lbx_SsPstInSng->RemoveAllRows();
+    if (songs::SongRow(song) < 0)
+        return;
+    const int count = PstPerSong();
+    for (int j = 0; j < count; ++j) {
+        NrPstInSng[j] = songs::SlotNumber(DataSng[song][3 * j], DataSng[song][3 * j + 1]);
+        Lbx_SsPstInSng->AddRow(QStringList{songs::PresetSlotLabel(j), PstSlot(NrPstInSng[j])});
+    }
+}
+
+void Ctn_Ss::FillSngInSetRows(int setlist, int digits)
+{
+    Lbx_SsSngInSet->RemoveAllRows();
+    if (songs::SetlistRow(setlist) < 0)
+        return;
+    for (int j = 0; j < songs::SongSlots; ++j) {
+        NrSngInSet[j] = songs::SlotNumber(DataSet[setlist][2 * j], DataSet[setlist][2 * j + 1]);
+        Lbx_SsSngInSet->AddRow(QStringList{songs::SongSlotLabel(j, digits), SngSlot(NrSngInSet[j])});
+    }
+}
+
+void Ctn_Ss::FillBpmItems()
+{
+    Dcb_SngBpm->RemoveAllRows();
+    pages::AddTempoRows(Dcb_SngBpm);
+}
+
+int Ctn_Ss::SlotTempoRow(int song, int64_t slot) const
+{
+    if (songs::SongRow(song) < 0 || !PstSlotShown(slot))
+        return -1;
+    return songs::TempoRow(DataSng[song][3 * slot + 2]);
+}
+
+int Ctn_Ss::AvPstRowOfSlot(int64_t slot) const
+{
+    return PstSlotShown(slot) ? songs::PresetRow(NrPstInSng[slot]) : -1;
+}
+
+int Ctn_Ss::AvSngRowOfSlot(int64_t slot) const
+{
+    return slot >= 0 && slot < songs::SongSlots ? songs::SongRow(NrSngInSet[slot]) : -1;
+}
+
+void Ctn_Ss::DisplayInitial()
+{
+    pages::LogCall(QStringLiteral("Ctn_Ss.DisplayInitial"));
+    Module1::BusyScope busy(SsDisplaying);
+    Dcb_SngBpm->RemoveAllRows();
+    for (fw::ListBox* l : {Lbx_SsSng, Lbx_SsPstInSng, Lbx_SsAvPst, Lbx_SsSet, Lbx_SsSngInSet, Lbx_SsAvSng})
+        l->RemoveAllRows();
+
+    FillSongRows();
+    FillPresetRows();
+    FillPstInSngRows(0);
+    FillSetlistRows();
+    FillSngInSetRows(0, 3);
+    FillBpmItems();
+    Dcb_SngBpm->SetSelectedRowIndex(SlotTempoRow(0, 0));
+    Txf_SsSngTtl->SetText(Lbx_SsSng->CellTextAt(0, 1));
+    Txf_SsSetTtl->SetText(Lbx_SsSet->CellTextAt(0, 1));
+
+    Lbx_SsSng->SetSelectedRowIndex(0);
+    Lbx_SsPstInSng->SetSelectedRowIndex(0);
+    Lbx_SsSet->SetSelectedRowIndex(0);
+    Lbx_SsSngInSet->SetSelectedRowIndex(0);
+    Lbx_SsAvPst->SetSelectedRowIndex(AvPstRowOfSlot(0));
+    Lbx_SsAvSng->SetSelectedRowIndex(AvSngRowOfSlot(0));
+    // The main window has set these already; a page built alone starts the same.
+    RowSng = 0;
+    RowPstInSng = 0;
+    RowSet = 0;
+    RowSngInSet = 0;
+}
+
+void Ctn_Ss::DisplaySng(int64_t i)
+{
+    pages::LogCall(QStringLiteral("Ctn_Ss.DisplaySng(%1)").arg(i));
+    Module1::BusyScope busy(SsDisplaying);
+    const int s = songs::SongRow(i) >= 0 ? static_cast<int>(i) : 0;
+    Dcb_SngBpm->RemoveAllRows();
+    Lbx_SsSng->RemoveAllRows();
+    Lbx_SsPstInSng->RemoveAllRows();
+    Lbx_SsAvSng->RemoveAllRows();
+
+    FillSongRows();
+    FillPstInSngRows(s);
+    FillBpmItems();
+    Dcb_SngBpm->SetSelectedRowIndex(SlotTempoRow(s, 0));
+    Txf_SsSngTtl->SetText(Lbx_SsSng->CellTextAt(s, 1));
+
+    // The selected song slot's number is read again: the available-songs list
+    // was rebuilt and shows that slot's song.
+    const int c = Lbx_SsSet->SelectedRowIndex();
+    const int d = Lbx_SsSngInSet->SelectedRowIndex();
+    if (songs::SetlistRow(c) >= 0 && d >= 0 && d < songs::SongSlots)
+        NrSngInSet[d] = songs::SlotNumber(DataSet[c][2 * d], DataSet[c][2 * d + 1]);
+
+    Lbx_SsSng->SetSelectedRowIndex(s);
+    RowSng = s;
+    Lbx_SsPstInSng->SetSelectedRowIndex(0);
+    RowPstInSng = 0;
+    Lbx_SsAvPst->SetSelectedRowIndex(AvPstRowOfSlot(0));
+    Lbx_SsAvSng->SetSelectedRowIndex(AvSngRowOfSlot(d));
+}
+
+void Ctn_Ss::DisplayPis(int64_t i)
+{
+    pages::LogCall(QStringLiteral("Ctn_Ss.DisplayPis(%1)").arg(i));
+    Module1::BusyScope busy(SsDisplaying);
+    Dcb_SngBpm->RemoveAllRows();
+    Lbx_SsPstInSng->RemoveAllRows();
+    const int selected = Lbx_SsSng->SelectedRowIndex();
+    const int s = songs::SongRow(selected) >= 0 ? selected : static_cast<int>(RowSng);
+
+    FillPstInSngRows(s);
+    FillBpmItems();
+    // A slot that is no longer shown (the count went down) falls back to slot 0.
+    const int64_t p = PstSlotShown(i) ? i : 0;
+    Dcb_SngBpm->SetSelectedRowIndex(SlotTempoRow(s, p));
+    Lbx_SsPstInSng->SetSelectedRowIndex(static_cast<int>(p));
+    RowPstInSng = p;
+    Lbx_SsAvPst->SetSelectedRowIndex(AvPstRowOfSlot(p));
+}
+
+void Ctn_Ss::DisplaySet(int64_t i)
+{
+    pages::LogCall(QStringLiteral("Ctn_Ss.DisplaySet(%1)").arg(i));
+    Module1::BusyScope busy(SsDisplaying);
+    const int t = songs::SetlistRow(i) >= 0 ? static_cast<int>(i) : 0;
+    Lbx_SsSet->RemoveAllRows();
+    Lbx_SsSngInSet->RemoveAllRows();
+
+    FillSetlistRows();
+    FillSngInSetRows(t, 2);
+    Txf_SsSetTtl->SetText(Lbx_SsSet->CellTextAt(t, 1));
+
+    Lbx_SsSet->SetSelectedRowIndex(t);
+    RowSet = t;
+    Lbx_SsSngInSet->SetSelectedRowIndex(0);
+    RowSngInSet = 0;
+    Lbx_SsAvSng->SetSelectedRowIndex(AvSngRowOfSlot(0));
+}
+
+void Ctn_Ss::DisplaySis(int64_t i)
+{
+    pages::LogCall(QStringLiteral("Ctn_Ss.DisplaySis(%1)").arg(i));
+    Module1::BusyScope busy(SsDisplaying);
+    Lbx_SsSngInSet->RemoveAllRows();
+    const int selected = Lbx_SsSet->SelectedRowIndex();
+    const int t = songs::SetlistRow(selected) >= 0 ? selected : static_cast<int>(RowSet);
+
+    FillSngInSetRows(t, 2);
+    const int q = i >= 0 && i < songs::SongSlots ? static_cast<int>(i) : 0;
+    Lbx_SsSngInSet->SetSelectedRowIndex(q);
+    RowSngInSet = q;
+    Lbx_SsAvSng->SetSelectedRowIndex(AvSngRowOfSlot(q));
+}
+
+void Ctn_Ss::ShowPstTtl(int64_t p)
+{
+    // The global preset has no row here and stands in no song.
+    if (songs::PresetRow(p) < 0)
+        return;
+    Lbx_SsAvPst->SetCellTextAt(static_cast<int>(p), 1, TtlPst[p]);
+    for (int j = 0; j < Lbx_SsPstInSng->RowCount(); ++j) {
+        if (NrPstInSng[j] == p)
+            Lbx_SsPstInSng->SetCellTextAt(j, 1, PstSlot(p));
+    }
+}

@@ -1,0 +1,85 @@
+// Song editing: the song and slot selections, the tempo of the current slot,
+// a preset put into the current slot by a double click, and the song title.
+// The edits act on RowSng and RowPstInSng, which name the rows shown selected.
+#include "model/Module1.h"
+#include "pages/songs/Ctn_Ss.h"
+#include "pages/songs/SongRows.h"
+
+using namespace Module1;
+
+void Ctn_Ss::Lbx_SsSng_Change()
+{
+    if (!RowGuard(Lbx_SsSng))
+        return;
+    const int r = Lbx_SsSng->SelectedRowIndex();
+    RowSng = r;
+    // Before any slot or tempo row is selected: with no slot shown (a count
+    // of 0) the slot handler does not run, and a stale slot must not take the
+    // tempo written back below.
+    RowPstInSng = 0;
+    FillPstInSngRows(r);
+    // Runs the slot handler, which selects the slot's preset and tempo.
+    Lbx_SsPstInSng->SetSelectedRowIndex(0);
+    Lbx_SsAvPst->SetSelectedRowIndex(AvPstRowOfSlot(0));
+    Dcb_SngBpm->SetSelectedRowIndex(SlotTempoRow(r, 0));
+    Txf_SsSngTtl->SetText(Lbx_SsSng->CellTextAt(r, 1));
+}
+
+void Ctn_Ss::Lbx_SsPstInSng_Change()
+{
+    if (!RowGuard(Lbx_SsPstInSng))
+        return;
+    const int j = Lbx_SsPstInSng->SelectedRowIndex();
+    RowPstInSng = j;
+    Lbx_SsAvPst->SetSelectedRowIndex(AvPstRowOfSlot(j));
+    // The tempo handler writes back the code this row was chosen from.
+    Dcb_SngBpm->SetSelectedRowIndex(SlotTempoRow(static_cast<int>(RowSng), j));
+}
+
+int Ctn_Ss::DoubleClickedRow(fw::ListBox* list)
+{
+    // Even while the page is busy, a list without a selection takes its last row.
+    if (list->SelectedRowIndex() < 0)
+        list->SetSelectedRowIndex(list->RowCount() - 1);
+    return RowGuard(list) ? list->SelectedRowIndex() : -1;
+}
+
+void Ctn_Ss::Lbx_SsAvPst_DoubleClick()
+{
+    const int p = DoubleClickedRow(Lbx_SsAvPst);
+    if (p < 0 || songs::SongRow(RowSng) < 0 || !PstSlotShown(RowPstInSng))
+        return;
+    RowAvPst = p;
+    songs::StoreNumber(DataSng[RowSng] + 3 * RowPstInSng, p);
+    NrPstInSng[RowPstInSng] = p;
+    const QString title = TitleText(DataPst[p] + 78);
+    Lbx_SsPstInSng->SetCellTextAt(static_cast<int>(RowPstInSng), 1, songs::PresetSlotText(p, title));
+}
+
+void Ctn_Ss::Dcb_SngBpm_SelectionChanged()
+{
+    const int k = Dcb_SngBpm->SelectedRowIndex();
+    if (k < 0 || k >= Dcb_SngBpm->RowCount() || SsDisplaying != 0)
+        return;
+    if (songs::SongRow(RowSng) < 0 || !PstSlotShown(RowPstInSng))
+        return;
+    DataSng[RowSng][3 * RowPstInSng + 2] = static_cast<uint8_t>(k + songs::TempoCodeFirst);
+}
+
+void Ctn_Ss::Txf_SsSngTtl_KeyUp()
+{
+    // No busy guard: a key in the title field is always the user's.
+    if (songs::SongRow(RowSng) < 0)
+        return;
+    uint8_t* field = DataSng[RowSng] + 18;
+    StoreTitle(field, Txf_SsSngTtl->Text());
+    const QString t = TitleText(field);
+    TtlSng[RowSng] = t;
+    const int row = static_cast<int>(RowSng);
+    Lbx_SsSng->SetCellTextAt(row, 1, t);
+    Lbx_SsAvSng->SetCellTextAt(row, 1, t);
+    for (int l = 0; l < songs::SongSlots; ++l) {
+        if (NrSngInSet[l] == RowSng)
+            Lbx_SsSngInSet->SetCellTextAt(l, 1, SngSlot(RowSng));
+    }
+}

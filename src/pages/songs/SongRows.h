@@ -1,0 +1,63 @@
+#pragma once
+// What the song and setlist page shows for the stored bytes, and how its
+// drags move them: plain functions, no widgets, so the page's handlers only
+// fill controls and write the bytes these decide.
+//
+// Stored numbers come from data files and the unit and may hold anything:
+// every lookup here turns a number that names no row into -1 (no selection)
+// or a placeholder text, never an index outside a table.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace songs {
+
+inline constexpr int SongCount = 870;
+inline constexpr int PresetCount = 870;  // the global preset (870) has no row
+inline constexpr int SetlistCount = 64;
+inline constexpr int SongSlots = 56;     // per setlist
+inline constexpr int PresetSlots = 6;    // per song record
+inline constexpr int TempoCodeFirst = 39;  // "Global"
+inline constexpr int TempoCodeLast = 211;  // "None"
+
+// The presets-per-song count byte, limited to the slots a song record holds.
+int SlotsInUse(uint8_t countByte);
+
+// A slot's number, high byte first, and back.
+inline int64_t SlotNumber(uint8_t high, uint8_t low) { return int64_t(high) * 256 + low; }
+inline void StoreNumber(uint8_t* slot, int n)
+{
+    slot[0] = static_cast<uint8_t>(n / 256);
+    slot[1] = static_cast<uint8_t>(n % 256);
+}
+
+// The row naming a stored number, or -1 when it names none.
+int PresetRow(int64_t p);
+int SongRow(int64_t s);
+int SetlistRow(int64_t t);
+// The tempo popup's row for a tempo code, -1 outside 39..211.
+int TempoRow(int64_t code);
+
+// The rows of the four number-and-title lists.
+QStringList SongListRow(int s, const QString& title);     // " S.001" | title
+QStringList PresetListRow(int p, const QString& title);   // " P.001" | title
+QStringList SetlistListRow(int t, const QString& title);  // " S.01"  | title
+
+// Column 0 of the slot lists: " P.1" (no leading zeros); " S.001" or " S.01".
+QString PresetSlotLabel(int slot);
+QString SongSlotLabel(int slot, int digits);
+
+// Column 1 of the slot lists: " = (P.005)  Title", " = (S.012)  Title".
+// A number that names no preset or song shows the placeholder " = (P.---)"
+// or " = (S.---)" and no title.
+QString PresetSlotText(int64_t p, const QString& title);
+QString SongSlotText(int64_t s, const QString& title);
+
+// A drag's move: entry `from` taken out and put back at index `to`, the
+// entries between moving one place towards `from`. Entries are `width` bytes,
+// `stride` bytes apart (a record's row, or a slot within a record), `count`
+// of them. Nothing moves, and the result is false, unless both rows lie in
+// 0..count-1 and differ.
+bool MoveEntry(uint8_t* first, int stride, int width, int count, int64_t from, int64_t to);
+
+}  // namespace songs

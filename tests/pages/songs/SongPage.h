@@ -1,0 +1,88 @@
+#pragma once
+// The song and setlist page built alone on the default image, shown, with the
+// user's gestures: a click or double click on a row, a tempo chosen from the
+// popup's list, text typed into a title field.
+#include <QAbstractItemView>
+#include <QtTest>
+
+#include "model/Module1.h"
+#include "pages/songs/Ctn_Ss.h"
+#include "support/ImageDiff.h"
+#include "support/RecordingMain.h"
+
+namespace songtest {
+
+inline QStringList Column(const fw::ListBox* l, int column)
+{
+    QStringList out;
+    for (int r = 0; r < l->RowCount(); ++r)
+        out << l->CellTextAt(r, column);
+    return out;
+}
+
+struct SongPage {
+    support::RecordingMain main;
+    Ctn_Ss page;
+
+    // `prepare` edits the default image before the page shows it.
+    template <typename Prepare>
+    explicit SongPage(Prepare prepare)
+    {
+        // As the main window's open event does.
+        page.Tmr_CopySng->SetRunMode(fw::Timer::RunModes::Off);
+        page.Tmr_CopySet->SetRunMode(fw::Timer::RunModes::Off);
+        Module1::DataDefault();
+        prepare();
+        Module1::ReadTtl();
+        page.DisplayInitial();
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+    }
+    SongPage() : SongPage([] {}) {}
+
+    static QPoint CellCentre(fw::ListBox* l, int row)
+    {
+        l->scrollTo(l->model()->index(row, 1));
+        return l->visualRect(l->model()->index(row, 1)).center();
+    }
+
+    void Click(fw::ListBox* l, int row) { QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, CellCentre(l, row)); }
+
+    void DoubleClick(fw::ListBox* l, int row)
+    {
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, CellCentre(l, row));
+    }
+
+    // A right click through the window, so Qt raises the context-menu event itself.
+    void RightClick(fw::ListBox* l, int row)
+    {
+        const QPoint at = l->viewport()->mapTo(&page, CellCentre(l, row));
+        QTest::mouseClick(page.windowHandle(), Qt::RightButton, {}, at);
+    }
+
+    void Choose(fw::PopupMenu* p, int row)
+    {
+        p->showPopup();
+        QAbstractItemView* v = p->view();
+        QTRY_VERIFY(v->isVisible());
+        v->setCurrentIndex(v->model()->index(row, 0));
+        QTest::keyClick(v, Qt::Key_Return);
+        QTRY_VERIFY(!v->isVisible());
+    }
+
+    // Replaces the field's text as a user does: select all, then type.
+    void Type(fw::TextField* f, const QString& text)
+    {
+        f->setFocus();
+        QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(f, Qt::Key_Delete);
+        for (const QChar c : text) {
+            if (c.unicode() < 128)
+                QTest::keyClick(f, c.toLatin1());
+            else  // a key of another layout: its text, no key code of ours
+                QTest::sendKeyEvent(QTest::Click, f, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+};
+
+}  // namespace songtest

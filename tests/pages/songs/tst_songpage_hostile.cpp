@@ -1,0 +1,127 @@
+// A loaded image may hold any byte anywhere: the song and setlist page shows
+// it through every display method and selection without a crash, without
+// reading outside a table and without writing a byte of it.
+#include <QtTest>
+#include <random>
+
+#include "SongPage.h"
+
+using namespace Module1;
+using songtest::SongPage;
+using support::ByteChange;
+
+namespace {
+
+// Runs every display method and every selection the page offers.
+void WalkThePage(SongPage& f)
+{
+    Ctn_Ss& p = f.page;
+    p.DisplayInitial();
+    for (int64_t s : {0, 12, 869, 870, -1})
+        p.DisplaySng(s);
+    for (int64_t i : {0, 5, 6, 7, 255, -1})
+        p.DisplayPis(i);
+    for (int64_t t : {0, 63, 64, -1})
+        p.DisplaySet(t);
+    for (int64_t q : {0, 55, 56, -1})
+        p.DisplaySis(q);
+    for (int64_t pr : {0, 869, 870, 65535, -1})
+        p.ShowPstTtl(pr);
+    for (int song : {0, 1, 869}) {
+        f.Click(p.Lbx_SsSng, song);
+        for (int j = p.Lbx_SsPstInSng->RowCount() - 1; j >= 0; --j)
+            f.Click(p.Lbx_SsPstInSng, j);
+    }
+    for (int setlist : {0, 1, 63}) {
+        f.Click(p.Lbx_SsSet, setlist);
+        for (int slot : {55, 1, 0})
+            f.Click(p.Lbx_SsSngInSet, slot);
+    }
+}
+
+}  // namespace
+
+class TestSongPageHostile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wholeImage_data()
+    {
+        QTest::addColumn<int>("fill");  // a byte, or -1 for random bytes
+        QTest::newRow("all 255") << 255;
+        QTest::newRow("all 0") << 0;
+        QTest::newRow("random") << -1;
+    }
+
+    void wholeImage()
+    {
+        QFETCH(int, fill);
+        SongPage f;
+        std::vector<uint8_t> image(ImageBytes);
+        std::mt19937 rng(11);
+        for (uint8_t& b : image)
+            b = fill >= 0 ? uint8_t(fill) : uint8_t(rng());
+        RestoreImage(image);
+        ReadTtl();
+
+        WalkThePage(f);
+
+        QVERIFY(SnapshotImage() == image);
+        QCOMPARE(f.page.SsDisplaying, 0);
+    }
+
+    // Stored numbers that name no row: placeholders, no selection.
+    void outOfRangeNumbers_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("count 0") << 0 << 0;
+        QTest::newRow("count 7") << 7 << 6;
+        QTest::newRow("count 11") << 11 << 6;
+        QTest::newRow("count 255") << 255 << 6;
+    }
+
+    void outOfRangeNumbers()
+    {
+        QFETCH(int, count);
+        QFETCH(int, rows);
+        SongPage f([&] {
+            DataGlb[43] = static_cast<uint8_t>(count);
+            DataSng[0][0] = 255; DataSng[0][1] = 255; DataSng[0][2] = 0;    // preset 65535, tempo 0
+            DataSng[0][3] = 3;   DataSng[0][4] = 102; DataSng[0][5] = 250;  // preset 870, tempo 250
+            DataSet[0][0] = 3;   DataSet[0][1] = 232;                       // song 1000
+        });
+        Ctn_Ss& p = f.page;
+        const std::vector<uint8_t> image = support::Snapshot();
+
+        QCOMPARE(p.Lbx_SsPstInSng->RowCount(), rows);
+        QCOMPARE(p.Lbx_SsSngInSet->CellTextAt(0, 1), QStringLiteral(" = (S.---)"));
+        QCOMPARE(p.NrSngInSet[0], 1000);
+        QCOMPARE(p.Lbx_SsAvSng->SelectedRowIndex(), -1);
+        QCOMPARE(p.Lbx_SsAvPst->SelectedRowIndex(), -1);
+        QCOMPARE(p.Dcb_SngBpm->SelectedRowIndex(), -1);
+        if (rows > 0) {
+            QCOMPARE(p.Lbx_SsPstInSng->CellTextAt(0, 1), QStringLiteral(" = (P.---)"));
+            QCOMPARE(p.Lbx_SsPstInSng->CellTextAt(1, 1), QStringLiteral(" = (P.---)"));
+            QCOMPARE(p.NrPstInSng[0], 65535);
+            f.Click(p.Lbx_SsPstInSng, 1);
+            QCOMPARE(p.Dcb_SngBpm->SelectedRowIndex(), -1);
+            QCOMPARE(p.Lbx_SsAvPst->SelectedRowIndex(), -1);
+        }
+
+        WalkThePage(f);
+        QCOMPARE(support::ChangedBytes(image), QList<ByteChange>{});
+
+        // The user's own choice still lands where it is shown, and only there.
+        f.Click(p.Lbx_SsSng, 0);
+        f.Choose(p.Dcb_SngBpm, 81);
+        const QList<ByteChange> tempo = support::ChangedBytes(image);
+        if (rows > 0)
+            QCOMPARE(tempo, (QList<ByteChange>{{1, 0, 2, 0, 120}}));
+        else
+            QCOMPARE(tempo, QList<ByteChange>{});
+    }
+};
+
+QTEST_MAIN(TestSongPageHostile)
+#include "tst_songpage_hostile.moc"

@@ -1,0 +1,73 @@
+#pragma once
+// The global page built alone on a fresh default image, shown so that the
+// tests can click it, and the small readers its tests share.
+#include <QAbstractItemView>
+#include <QStringList>
+#include <QTest>
+
+#include "model/Module1.h"
+#include "pages/global/Ctn_Glb.h"
+#include "support/RecordingMain.h"
+
+namespace support {
+
+struct GlobalPage {
+    RecordingMain main;
+    Ctn_Glb page;
+
+    GlobalPage()
+    {
+        Module1::ResetForTests();
+        Module1::DataDefault();
+        Module1::ReadTtl();
+        page.FillControlArrays();
+        page.DisplayInitial();
+        page.show();
+        if (!QTest::qWaitForWindowExposed(&page))
+            qWarning("the global page was not shown");
+    }
+
+    // After the test changed the image: the main window's refresh as after a load.
+    void Reload()
+    {
+        Module1::ReadTtl();
+        page.RowMidi = page.RowDev = page.RowOth = page.RowAud = page.RowSys = 0;
+        page.DisplayInitial();
+    }
+};
+
+// A press and release on a cell, as the user makes it.
+inline void ClickCell(fw::ListBox* list, int row, int column)
+{
+    QTableWidgetItem* it = list->item(row, column);
+    QVERIFY(it);
+    list->scrollToItem(it);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(it).center());
+}
+
+// The user picks a row of a popup from its list, as Return does in the open
+// list (the list is not shown: the offscreen platform cannot grab for it).
+inline void Choose(fw::PopupMenu* popup, int row)
+{
+    QAbstractItemView* view = popup->view();
+    view->setCurrentIndex(view->model()->index(row, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+}
+
+inline QStringList RowCells(const fw::ListBox* list, int row)
+{
+    QStringList out;
+    for (int c = 0; c < list->ColumnCount(); ++c)
+        out << list->CellTextAt(row, c);
+    return out;
+}
+
+inline QStringList Items(const fw::PopupMenu* popup)
+{
+    QStringList out;
+    for (int r = 0; r < popup->RowCount(); ++r)
+        out << popup->RowTextAt(r);
+    return out;
+}
+
+}  // namespace support
