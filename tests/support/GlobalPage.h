@@ -45,10 +45,10 @@ inline void ClickCell(fw::ListBox* list, int row, int column)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(it).center());
 }
 
-// The user picks a row of a popup from its open list.
+// The user picks a row of a popup from its list, as Return does in the open
+// list (the list is not shown: the offscreen platform cannot grab for it).
 inline void Choose(fw::PopupMenu* popup, int row)
 {
-    popup->showPopup();
     QAbstractItemView* view = popup->view();
     view->setCurrentIndex(view->model()->index(row, 0));
     QTest::keyClick(view, Qt::Key_Return);

@@ -102,10 +102,21 @@ Ctn_Glb::Ctn_Glb(QWidget* parent) : QWidget(parent)
     // Handlers are connected only after every control has its design values.
     Lbx_GlbOth->CellClick = [this](int r, int c) { return Lbx_GlbOth_CellClick(r, c); };
     connect(Lbx_GlbOth, &fw::ListBox::Change, this, &Ctn_Glb::Lbx_GlbOth_Change);
+    connect(Dcb_GlbOth, &fw::PopupMenu::SelectionChanged, this, &Ctn_Glb::Dcb_GlbOth_SelectionChanged);
     Lbx_GlbMidi->CellClick = [this](int r, int c) { return Lbx_GlbMidi_CellClick(r, c); };
     connect(Lbx_GlbMidi, &fw::ListBox::Change, this, &Ctn_Glb::Lbx_GlbMidi_Change);
+    connect(Dcb_GlbMidi2, &fw::PopupMenu::SelectionChanged, this, &Ctn_Glb::Dcb_GlbMidi2_SelectionChanged);
+    connect(Dcb_GlbMidi3, &fw::PopupMenu::SelectionChanged, this, &Ctn_Glb::Dcb_GlbMidi3_SelectionChanged);
+    connect(Dcb_GlbMidi4, &fw::PopupMenu::SelectionChanged, this, &Ctn_Glb::Dcb_GlbMidi4_SelectionChanged);
     Lbx_GlbDev->CellClick = [this](int r, int c) { return Lbx_GlbDev_CellClick(r, c); };
     connect(Lbx_GlbDev, &fw::ListBox::Change, this, &Ctn_Glb::Lbx_GlbDev_Change);
+    connect(Dcb_GlbDev1, &fw::PopupMenu::SelectionChanged, this, &Ctn_Glb::Dcb_GlbDev1_SelectionChanged);
+    connect(Dcb_GlbDev2, &fw::PopupMenu::SelectionChanged, this, &Ctn_Glb::Dcb_GlbDev2_SelectionChanged);
+    connect(Dcb_GlbDev3, &fw::PopupMenu::SelectionChanged, this, &Ctn_Glb::Dcb_GlbDev3_SelectionChanged);
+    connect(Dcb_GlbDev4, &fw::PopupMenu::SelectionChanged, this, &Ctn_Glb::Dcb_GlbDev4_SelectionChanged);
+    connect(Txf_GlbDevTtl, &fw::TextField::KeyUp, this, &Ctn_Glb::Txf_GlbDevTtl_KeyUp);
+    connect(Txf_GlbDevTtl, &fw::TextField::EditedWithoutKey, this, &Ctn_Glb::Txf_GlbDevTtl_KeyUp);
+    connect(Dcb_GlbMidi1, &fw::PopupMenu::SelectionChanged, this, &Ctn_Glb::Dcb_GlbMidi1_SelectionChanged);
 }
 
 void Ctn_Glb::FillControlArrays()

@@ -75,10 +75,21 @@ public:
     // have one; both are set up with the layout.
     bool Lbx_GlbOth_CellClick(int64_t row, int64_t column);
     void Lbx_GlbOth_Change();
+    void Dcb_GlbOth_SelectionChanged();
     bool Lbx_GlbMidi_CellClick(int64_t row, int64_t column);
     void Lbx_GlbMidi_Change();
+    void Dcb_GlbMidi2_SelectionChanged();
+    void Dcb_GlbMidi3_SelectionChanged();
+    void Dcb_GlbMidi4_SelectionChanged();
     bool Lbx_GlbDev_CellClick(int64_t row, int64_t column);
     void Lbx_GlbDev_Change();
+    void Dcb_GlbDev1_SelectionChanged();
+    void Dcb_GlbDev2_SelectionChanged();
+    void Dcb_GlbDev3_SelectionChanged();
+    void Dcb_GlbDev4_SelectionChanged();
+    // Also runs for a title the user changed without a key (a paste, a drop).
+    void Txf_GlbDevTtl_KeyUp();
+    void Dcb_GlbMidi1_SelectionChanged();
 
     // ---- methods ----------------------------------------------------------------------
     void DisplayInitial();
@@ -104,4 +115,13 @@ private:
     // A list's change of row: remembers the row and, with the page busy,
     // refills that list's popups for it.
     void FollowRow(const fw::ListBox* l, int64_t& row, void (Ctn_Glb::*fill)(int64_t));
+    // A choice in MIDI popup `column`: the byte it edits on row RowMidi and
+    // the row's cell.
+    void StoreMidiChoice(fw::PopupMenu* d, int column);
+    // A pedal row's Device and CC# popups, captions and cells for its source.
+    void ShowPedalSource(int row, bool expression);
+    // A choice in a device popup: the cell in `column` of device RowDev and
+    // its record byte `offset` = row + `added`. The row chosen, or -1 when
+    // nothing was stored.
+    int StoreDevChoice(fw::PopupMenu* d, int column, int offset, int added);
 };

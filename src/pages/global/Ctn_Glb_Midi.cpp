@@ -1,7 +1,10 @@
 // The MIDI settings list: a click enables the clicked row's popups, a change
-// of row refills them.
+// of row refills them, and each popup choice stores one DataGlb byte and
+// rewrites its cell. An expression pedal's source also decides whether its
+// Device and CC# popups are in use.
 #include "pages/global/Ctn_Glb.h"
 
+#include "model/BusyScope.h"
 #include "model/Module1.h"
 #include "pages/ControlArrays.h"
 #include "pages/global/GlbTables.h"
@@ -25,4 +28,58 @@ bool Ctn_Glb::Lbx_GlbMidi_CellClick(int64_t row, int64_t)
 void Ctn_Glb::Lbx_GlbMidi_Change()
 {
     FollowRow(Lbx_GlbMidi, RowMidi, &Ctn_Glb::FillMidiDcb);
+}
+
+void Ctn_Glb::StoreMidiChoice(fw::PopupMenu* d, int column)
+{
+    const int s = HandledRow(d);
+    const glb::MidiParam* p = glb::MidiParamAt(glb::RowIn(RowMidi, glb::MidiRows), column);
+    if (s < 0 || !p)
+        return;
+    Lbx_GlbMidi->SetCellTextAt(static_cast<int>(RowMidi), column, glb::MidiCellFromItem(*p, d->SelectedRowText()));
+    DataGlb[p->byte] = static_cast<uint8_t>(s);
+}
+
+void Ctn_Glb::Dcb_GlbMidi1_SelectionChanged()
+{
+    const int s = HandledRow(Dcb_GlbMidi1);
+    StoreMidiChoice(Dcb_GlbMidi1, 1);
+    if (s >= 0 && glb::PedalSourceByte(glb::RowIn(RowMidi, glb::MidiRows)) >= 0)
+        ShowPedalSource(static_cast<int>(RowMidi), s == 0);
+}
+
+void Ctn_Glb::Dcb_GlbMidi2_SelectionChanged() { StoreMidiChoice(Dcb_GlbMidi2, 2); }
+void Ctn_Glb::Dcb_GlbMidi3_SelectionChanged() { StoreMidiChoice(Dcb_GlbMidi3, 3); }
+void Ctn_Glb::Dcb_GlbMidi4_SelectionChanged() { StoreMidiChoice(Dcb_GlbMidi4, 4); }
+
+void Ctn_Glb::ShowPedalSource(int row, bool expression)
+{
+    if (SelDcb_GlbMidi.size() < 3 || SelLbl_GlbMidi.size() < 3)
+        return;
+    if (expression) {
+        // The pedal's stored device and CC# come back; selecting them stores nothing.
+        Module1::BusyScope busy(GlbDisplaying);
+        const QStringList devices = DeviceTitles();
+        for (int column : {2, 3}) {
+            const glb::MidiParam& p = *glb::MidiParamAt(row, column);
+            fw::PopupMenu* d = SelDcb_GlbMidi[column - 1];
+            fw::Label* l = SelLbl_GlbMidi[column - 1];
+            d->setEnabled(true);
+            l->SetText(QString::fromLatin1(p.caption));
+            l->SetTextColor(fw::Rgb(0xFFFFFF));
+            const QStringList items = glb::MidiItems(p, devices);
+            Refill(d, items, glb::RowIn(DataGlb[p.byte], items.size()));
+            Lbx_GlbMidi->SetCellTextAt(row, column, glb::MidiCell(row, column, DataGlb, devices));
+        }
+        return;
+    }
+    // Another source: the device and CC# bytes stay as they are, unshown.
+    for (int column : {2, 3}) {
+        SelDcb_GlbMidi[column - 1]->setEnabled(false);
+        SelDcb_GlbMidi[column - 1]->RemoveAllRows();
+        SelLbl_GlbMidi[column - 1]->SetText(QStringLiteral("Null"));
+        SelLbl_GlbMidi[column - 1]->SetTextColor(fw::Rgb(0x444444));
+    }
+    for (int column : {2, 3, 4})
+        Lbx_GlbMidi->SetCellTextAt(row, column, QString());
 }

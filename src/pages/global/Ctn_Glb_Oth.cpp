@@ -1,7 +1,17 @@
-// The OTHERS list: a change of row re-targets the one popup to that row.
+// The OTHERS list: a change of row re-targets the one popup to that row; a
+// choice in the popup stores the row's byte or bytes and rewrites its cell. A
+// new presets-per-song count goes on to the song page through ChangeSngPis.
 #include "pages/global/Ctn_Glb.h"
 
+#include "framework/MainSeam.h"
 #include "model/Module1.h"
+#include "pages/global/GlbTables.h"
+
+using namespace Module1;
+
+namespace {
+constexpr int PerSongRow = 3;
+}
 
 bool Ctn_Glb::Lbx_GlbOth_CellClick(int64_t, int64_t)
 {
@@ -13,4 +23,18 @@ bool Ctn_Glb::Lbx_GlbOth_CellClick(int64_t, int64_t)
 void Ctn_Glb::Lbx_GlbOth_Change()
 {
     FollowRow(Lbx_GlbOth, RowOth, &Ctn_Glb::FillOthDcb);
+}
+
+void Ctn_Glb::Dcb_GlbOth_SelectionChanged()
+{
+    const int i = HandledRow(Dcb_GlbOth);
+    const int r = glb::RowIn(RowOth, glb::OthRows);
+    if (i < 0 || r < 0)
+        return;
+    // The item's own text, never one rebuilt from the byte.
+    Lbx_GlbOth->SetCellTextAt(r, 1, Dcb_GlbOth->SelectedRowText());
+    for (const glb::ByteWrite& w : glb::OthWrites(r, i))
+        DataGlb[w.byte] = w.value;
+    if (r == PerSongRow)
+        fw::MainWindow().ChangeSngPis(0);
 }
