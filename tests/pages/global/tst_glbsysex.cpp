@@ -94,22 +94,17 @@ private:
     std::unique_ptr<ScriptedPrompts> prompts;
 };
 
+// The rule itself is tabled with the page's texts; here each kind of outcome
+// goes through the real editor once.
 void TestGlbSysEx::entries_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("value");  // -1: refused
-    QTest::newRow("00") << "00" << 0;
     QTest::newRow("0A") << "0A" << 10;
-    QTest::newRow("7F") << "7F" << 127;
     QTest::newRow("--") << "--" << 128;
-    QTest::newRow("7f") << "7f" << -1;
     QTest::newRow("80") << "80" << -1;
-    QTest::newRow("F0") << "F0" << -1;
-    QTest::newRow("F7") << "F7" << -1;
+    QTest::newRow("7f") << "7f" << -1;
     QTest::newRow("empty") << "" << -1;
-    QTest::newRow("5") << "5" << -1;
-    QTest::newRow("005") << "005" << -1;
-    QTest::newRow(" 7F") << " 7F" << -1;
 }
 
 void TestGlbSysEx::entries()
