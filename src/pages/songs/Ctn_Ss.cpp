@@ -182,49 +182,17 @@ Ctn_Ss::Ctn_Ss(QWidget* parent) : QWidget(parent)
     WireDrag(m_dragSet, Lbx_SsSet, &DragSetIng, &DragSetRow, &DropSetRow, true);
     WireDrag(m_dragSis, Lbx_SsSngInSet, &DragSisIng, &DragSisRow, &DropSisRow, true);
     ConnectDrag(Lbx_SsSng, &Ctn_Ss::Lbx_SsSng_DragRow, &Ctn_Ss::Lbx_SsSng_DragEnter, &Ctn_Ss::Lbx_SsSng_DragExit,
-                &Ctn_Ss::Lbx_SsSng_DragReorderRows, &Ctn_Ss::Lbx_SsSng_DropObjectOnRow, &Ctn_Ss::Lbx_SsSng_DragFinished);
-    ConnectDrag(Lbx_SsPstInSng, &Ctn_Ss::Lbx_SsPstInSng_DragRow, &Ctn_Ss::Lbx_SsPstInSng_DragEnter, &Ctn_Ss::Lbx_SsPstInSng_DragExit,
-                &Ctn_Ss::Lbx_SsPstInSng_DragReorderRows, &Ctn_Ss::Lbx_SsPstInSng_DropObjectOnRow, &Ctn_Ss::Lbx_SsPstInSng_DragFinished);
+                &Ctn_Ss::Lbx_SsSng_DragReorderRows, &Ctn_Ss::Lbx_SsSng_DropObjectOnRow,
+                &Ctn_Ss::Lbx_SsSng_DragFinished);
+    ConnectDrag(Lbx_SsPstInSng, &Ctn_Ss::Lbx_SsPstInSng_DragRow, &Ctn_Ss::Lbx_SsPstInSng_DragEnter,
+                &Ctn_Ss::Lbx_SsPstInSng_DragExit, &Ctn_Ss::Lbx_SsPstInSng_DragReorderRows,
+                &Ctn_Ss::Lbx_SsPstInSng_DropObjectOnRow, &Ctn_Ss::Lbx_SsPstInSng_DragFinished);
     ConnectDrag(Lbx_SsSet, &Ctn_Ss::Lbx_SsSet_DragRow, &Ctn_Ss::Lbx_SsSet_DragEnter, &Ctn_Ss::Lbx_SsSet_DragExit,
-                &Ctn_Ss::Lbx_SsSet_DragReorderRows, &Ctn_Ss::Lbx_SsSet_DropObjectOnRow, &Ctn_Ss::Lbx_SsSet_DragFinished);
-    ConnectDrag(Lbx_SsSngInSet, &Ctn_Ss::Lbx_SsSngInSet_DragRow, &Ctn_Ss::Lbx_SsSngInSet_DragEnter, &Ctn_Ss::Lbx_SsSngInSet_DragExit,
-                &Ctn_Ss::Lbx_SsSngInSet_DragReorderRows, &Ctn_Ss::Lbx_SsSngInSet_DropObjectOnRow, &Ctn_Ss::Lbx_SsSngInSet_DragFinished);
-    Lbx_SsSng->ConstructContextualMenu = [this](QMenu& m, int x, int y) { Lbx_SsSng_ConstructContextualMenu(m, x, y); };
-    Lbx_SsSng->ContextualMenuAction = [this](const QString& item) { return Lbx_SsSng_ContextualMenuAction(item); };
-    Lbx_SsSet->ConstructContextualMenu = [this](QMenu& m, int x, int y) { Lbx_SsSet_ConstructContextualMenu(m, x, y); };
-    Lbx_SsSet->ContextualMenuAction = [this](const QString& item) { return Lbx_SsSet_ContextualMenuAction(item); };
-    connect(Tmr_CopySng, &fw::Timer::Action, this, &Ctn_Ss::Tmr_CopySng_Action);
-    connect(Tmr_CopySet, &fw::Timer::Action, this, &Ctn_Ss::Tmr_CopySet_Action);
-
-    // The song list does not select its landing row: the redisplay does.
-    WireDrag(m_dragSng, Lbx_SsSng, &DragSngIng, &DragSngRow, &DropSngRow, false);
-    WireDrag(m_dragPis, Lbx_SsPstInSng, &DragPisIng, &DragPisRow, &DropPisRow, true);
-    WireDrag(m_dragSet, Lbx_SsSet, &DragSetIng, &DragSetRow, &DropSetRow, true);
-    WireDrag(m_dragSis, Lbx_SsSngInSet, &DragSisIng, &DragSisRow, &DropSisRow, true);
-    Lbx_SsSng->DragRow = [this](int row) { return Lbx_SsSng_DragRow(row); };
-    connect(Lbx_SsSng, &fw::ListBox::DragEnter, this, &Ctn_Ss::Lbx_SsSng_DragEnter);
-    connect(Lbx_SsSng, &fw::ListBox::DragExit, this, &Ctn_Ss::Lbx_SsSng_DragExit);
-    connect(Lbx_SsSng, &fw::ListBox::DragReorderRows, this, &Ctn_Ss::Lbx_SsSng_DragReorderRows);
-    connect(Lbx_SsSng, &fw::ListBox::DropObjectOnRow, this, &Ctn_Ss::Lbx_SsSng_DropObjectOnRow);
-    connect(Lbx_SsSng, &fw::ListBox::DragFinished, this, &Ctn_Ss::Lbx_SsSng_DragFinished);
-    Lbx_SsPstInSng->DragRow = [this](int row) { return Lbx_SsPstInSng_DragRow(row); };
-    connect(Lbx_SsPstInSng, &fw::ListBox::DragEnter, this, &Ctn_Ss::Lbx_SsPstInSng_DragEnter);
-    connect(Lbx_SsPstInSng, &fw::ListBox::DragExit, this, &Ctn_Ss::Lbx_SsPstInSng_DragExit);
-    connect(Lbx_SsPstInSng, &fw::ListBox::DragReorderRows, this, &Ctn_Ss::Lbx_SsPstInSng_DragReorderRows);
-    connect(Lbx_SsPstInSng, &fw::ListBox::DropObjectOnRow, this, &Ctn_Ss::Lbx_SsPstInSng_DropObjectOnRow);
-    connect(Lbx_SsPstInSng, &fw::ListBox::DragFinished, this, &Ctn_Ss::Lbx_SsPstInSng_DragFinished);
-    Lbx_SsSet->DragRow = [this](int row) { return Lbx_SsSet_DragRow(row); };
-    connect(Lbx_SsSet, &fw::ListBox::DragEnter, this, &Ctn_Ss::Lbx_SsSet_DragEnter);
-    connect(Lbx_SsSet, &fw::ListBox::DragExit, this, &Ctn_Ss::Lbx_SsSet_DragExit);
-    connect(Lbx_SsSet, &fw::ListBox::DragReorderRows, this, &Ctn_Ss::Lbx_SsSet_DragReorderRows);
-    connect(Lbx_SsSet, &fw::ListBox::DropObjectOnRow, this, &Ctn_Ss::Lbx_SsSet_DropObjectOnRow);
-    connect(Lbx_SsSet, &fw::ListBox::DragFinished, this, &Ctn_Ss::Lbx_SsSet_DragFinished);
-    Lbx_SsSngInSet->DragRow = [this](int row) { return Lbx_SsSngInSet_DragRow(row); };
-    connect(Lbx_SsSngInSet, &fw::ListBox::DragEnter, this, &Ctn_Ss::Lbx_SsSngInSet_DragEnter);
-    connect(Lbx_SsSngInSet, &fw::ListBox::DragExit, this, &Ctn_Ss::Lbx_SsSngInSet_DragExit);
-    connect(Lbx_SsSngInSet, &fw::ListBox::DragReorderRows, this, &Ctn_Ss::Lbx_SsSngInSet_DragReorderRows);
-    connect(Lbx_SsSngInSet, &fw::ListBox::DropObjectOnRow, this, &Ctn_Ss::Lbx_SsSngInSet_DropObjectOnRow);
-    connect(Lbx_SsSngInSet, &fw::ListBox::DragFinished, this, &Ctn_Ss::Lbx_SsSngInSet_DragFinished);
+                &Ctn_Ss::Lbx_SsSet_DragReorderRows, &Ctn_Ss::Lbx_SsSet_DropObjectOnRow,
+                &Ctn_Ss::Lbx_SsSet_DragFinished);
+    ConnectDrag(Lbx_SsSngInSet, &Ctn_Ss::Lbx_SsSngInSet_DragRow, &Ctn_Ss::Lbx_SsSngInSet_DragEnter,
+                &Ctn_Ss::Lbx_SsSngInSet_DragExit, &Ctn_Ss::Lbx_SsSngInSet_DragReorderRows,
+                &Ctn_Ss::Lbx_SsSngInSet_DropObjectOnRow, &Ctn_Ss::Lbx_SsSngInSet_DragFinished);
 
     Lbx_SsSng_Open();
     Lbx_SsPstInSng_Open();
