@@ -86,7 +86,7 @@ class TestWindowCopyMain : public QObject {
         QTest::mouseClick(main->windowHandle(), button, {}, InMain(list->viewport(), r.center()));
     }
 
-    // A right-click on `target` choosing "Copy To", with `answer` given in
+    // `rightClick` choosing "Copy To" from its menu, with `answer` given in
     // the dialog while its modal showing runs.
     void CopyTo(const std::function<void()>& rightClick, DialogAnswer& answer)
     {
@@ -146,6 +146,57 @@ class TestWindowCopyMain : public QObject {
         QCOMPARE(main->Pnl_Main->currentIndex(), page);
     }
 
+    // One copy, from the records' distinct fixture to the tick's report.
+    struct Copy {
+        int area;
+        uint8_t* (*record)(int);
+        int bytes;
+        int titleAt;
+        int src;
+        int dst;
+        const char* title;  // the source's
+        fw::RoundRect* pageButton;
+        int page;
+        std::function<void()> chooseSource;  // none: the right-click chooses it
+        std::function<void()> rightClick;
+        fw::Timer* poll;
+        int first;  // the bytes copied
+        int last;
+        const char* dialogTitle;
+        int dialogRows;
+        const char* rowText;
+        fw::Label* (*part)(WindowCopy*) = nullptr;
+    };
+
+    void Run(const Copy& c)
+    {
+        Fill(c.record(c.src), c.bytes, 2 * c.area + 1);
+        Fill(c.record(c.dst), c.bytes, 2 * c.area + 2);
+        StoreTitle(c.record(c.src) + c.titleAt, QString::fromLatin1(c.title));
+        main->DisplayLoad();
+        GoTo(c.pageButton, c.page);
+        if (c.chooseSource)
+            c.chooseSource();
+        std::vector<uint8_t> dstBefore(c.record(c.dst), c.record(c.dst) + c.bytes);
+        const std::vector<uint8_t> before = support::Snapshot();
+
+        DialogAnswer a;
+        a.row = c.dst;
+        a.part = c.part;
+        CopyTo(c.rightClick, a);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(a.title, QString::fromLatin1(c.dialogTitle));
+        QCOMPARE(a.rows, c.dialogRows);
+        QCOMPARE(a.rowText, QString::fromLatin1(c.rowText));
+        QCOMPARE(a.pageWhileOpen, c.page);
+        AwaitTick(c.poll);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(ChangedBytes(before), Copied(c.area, c.dst, c.record(c.src), dstBefore.data(), c.first, c.last));
+        ExpectReported();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -181,123 +232,57 @@ private slots:
     // The title of preset 4 onto preset 11 ("  Preset.011", part "Title").
     void presetTitle()
     {
-        Fill(DataPst[3], 128, 1);
-        Fill(DataPst[10], 128, 2);
-        StoreTitle(DataPst[3] + 78, QStringLiteral("Crunch Lead"));
-        StoreTitle(DataPst[10] + 78, QStringLiteral("Clean"));
-        main->DisplayLoad();
-        GoTo(main->Btn_MainPst, 1);
         Ctn_Pst* pst = main->Ctn_Pst1;
-        ClickRow(pst->Lbx_PstPst, 3);
-        QCOMPARE(pst->RowPst, 3);
-        uint8_t dstBefore[128];
-        std::copy(DataPst[10], DataPst[10] + 128, dstBefore);
-        const std::vector<uint8_t> before = support::Snapshot();
-
-        DialogAnswer a;
-        a.row = 10;
-        a.part = [](WindowCopy* w) { return w->Label4; };
-        CopyTo([&] { ClickRow(pst->Lbx_PstPst, 200, Qt::RightButton); }, a);
-        QCOMPARE(a.title, QStringLiteral("Copy to Preset"));
-        QCOMPARE(a.rows, 872);
-        QCOMPARE(a.rowText, QStringLiteral("  Preset.011"));
-        QCOMPARE(a.pageWhileOpen, 1);
+        Run({0, [](int r) { return DataPst[r]; }, 128, 78, 3, 10, "Crunch Lead", main->Btn_MainPst, 1,
+             [&] {
+                 ClickRow(pst->Lbx_PstPst, 3);
+                 QCOMPARE(pst->RowPst, 3);
+             },
+             [&] { ClickRow(pst->Lbx_PstPst, 200, Qt::RightButton); }, pst->Tmr_CopyPst, 78, 93, "Copy to Preset",
+             872, "  Preset.011", [](WindowCopy* w) { return w->Label4; }});
         QCOMPARE(CopyArea, 3);
-        AwaitTick(pst->Tmr_CopyPst);
-
-        QCOMPARE(ChangedBytes(before), Copied(0, 10, DataPst[3], dstBefore, 78, 93));
         QCOMPARE(TtlPst[10], QStringLiteral("Crunch Lead"));
         QCOMPARE(pst->Lbx_PstPst->CellTextAt(10, 1), QStringLiteral("Crunch Lead"));
         QCOMPARE(pst->Lbx_PstPst->SelectedRowIndex(), 3);
-        ExpectReported();
     }
 
     // Song 5 onto song 20: the slots and the title, bytes 0..33.
     void song()
     {
-        Fill(DataSng[4], 64, 3);
-        Fill(DataSng[19], 64, 4);
-        StoreTitle(DataSng[4] + 18, QStringLiteral("Opener"));
-        main->DisplayLoad();
-        GoTo(main->Btn_MainSs, 2);
         Ctn_Ss* ss = main->Ctn_Ss1;
-        ClickRow(ss->Lbx_SsSng, 4);
-        uint8_t dstBefore[64];
-        std::copy(DataSng[19], DataSng[19] + 64, dstBefore);
-        const std::vector<uint8_t> before = support::Snapshot();
-
-        DialogAnswer a;
-        a.row = 19;
-        CopyTo([&] { ClickRow(ss->Lbx_SsSng, 30, Qt::RightButton); }, a);
-        QCOMPARE(a.title, QStringLiteral("Copy to Song"));
-        QCOMPARE(a.rows, 870);
-        QCOMPARE(a.rowText, QStringLiteral("  Song.020"));
-        QCOMPARE(a.pageWhileOpen, 2);
-        AwaitTick(ss->Tmr_CopySng);
-
-        QCOMPARE(ChangedBytes(before), Copied(1, 19, DataSng[4], dstBefore, 0, 33));
+        Run({1, [](int r) { return DataSng[r]; }, 64, 18, 4, 19, "Opener", main->Btn_MainSs, 2,
+             [&] { ClickRow(ss->Lbx_SsSng, 4); }, [&] { ClickRow(ss->Lbx_SsSng, 30, Qt::RightButton); },
+             ss->Tmr_CopySng, 0, 33, "Copy to Song", 870, "  Song.020"});
         QCOMPARE(TtlSng[19], QStringLiteral("Opener"));
         QCOMPARE(ss->Lbx_SsSng->CellTextAt(19, 1), QStringLiteral("Opener"));
         QCOMPARE(ss->Lbx_SsAvSng->CellTextAt(19, 1), QStringLiteral("Opener"));
-        ExpectReported();
     }
 
     // Setlist 2 onto setlist 9: all 128 bytes.
     void setlist()
     {
-        Fill(DataSet[1], 128, 5);
-        Fill(DataSet[8], 128, 6);
-        StoreTitle(DataSet[1] + 112, QStringLiteral("Friday"));
-        main->DisplayLoad();
-        GoTo(main->Btn_MainSs, 2);
         Ctn_Ss* ss = main->Ctn_Ss1;
-        ClickRow(ss->Lbx_SsSet, 1);
-        uint8_t dstBefore[128];
-        std::copy(DataSet[8], DataSet[8] + 128, dstBefore);
-        const std::vector<uint8_t> before = support::Snapshot();
-
-        DialogAnswer a;
-        a.row = 8;
-        CopyTo([&] { ClickRow(ss->Lbx_SsSet, 5, Qt::RightButton); }, a);
-        QCOMPARE(a.title, QStringLiteral("Copy to Setlist"));
-        QCOMPARE(a.rows, 64);
-        QCOMPARE(a.rowText, QStringLiteral("  Setlist.09"));
-        AwaitTick(ss->Tmr_CopySet);
-
-        QCOMPARE(ChangedBytes(before), Copied(2, 8, DataSet[1], dstBefore, 0, 127));
+        Run({2, [](int r) { return DataSet[r]; }, 128, 112, 1, 8, "Friday", main->Btn_MainSs, 2,
+             [&] { ClickRow(ss->Lbx_SsSet, 1); }, [&] { ClickRow(ss->Lbx_SsSet, 5, Qt::RightButton); },
+             ss->Tmr_CopySet, 0, 127, "Copy to Setlist", 64, "  Setlist.09"});
         QCOMPARE(TtlSet[8], QStringLiteral("Friday"));
         QCOMPARE(ss->Lbx_SsSet->CellTextAt(8, 1), QStringLiteral("Friday"));
-        ExpectReported();
     }
 
-    // Switch 3 of page 1, right-clicked, onto "  PG.1 - SW.5": the whole record.
+    // Switch 3 of page 1, chosen by the right-click itself, onto
+    // "  PG.1 - SW.5": the whole record, and its title field on screen.
     void switchRecord()
     {
-        Fill(DataSw[2], 128, 7);
-        Fill(DataSw[4], 128, 8);
-        StoreTitle(DataSw[2] + 112, QStringLiteral("Drive"));
-        main->DisplayLoad();
-        GoTo(main->Btn_MainSw, 3);
         Ctn_Sw* sw = main->Ctn_Sw1;
-        QCOMPARE(sw->NrPgOnSw, 0);
-        QCOMPARE(sw->PressSw, 0);
-        uint8_t dstBefore[128];
-        std::copy(DataSw[4], DataSw[4] + 128, dstBefore);
-        const std::vector<uint8_t> before = support::Snapshot();
-
-        DialogAnswer a;
-        a.row = 4;
-        CopyTo([&] { Press(sw->Ovl_SwSw03, Qt::RightButton); }, a);
-        QCOMPARE(sw->PressSw, 2);  // the right press chose the source
-        QCOMPARE(a.title, QStringLiteral("Copy to Switch"));
-        QCOMPARE(a.rows, 72);
-        QCOMPARE(a.rowText, QStringLiteral("  PG.1 - SW.5"));
-        AwaitTick(sw->Tmr_CopySw);
-
-        QCOMPARE(ChangedBytes(before), Copied(3, 4, DataSw[2], dstBefore, 0, 127));
+        Run({3, [](int r) { return DataSw[r]; }, 128, 112, 2, 4, "Drive", main->Btn_MainSw, 3, nullptr,
+             [&] {
+                 QCOMPARE(sw->PressSw, 0);
+                 Press(sw->Ovl_SwSw03, Qt::RightButton);
+             },
+             sw->Tmr_CopySw, 0, 127, "Copy to Switch", 72, "  PG.1 - SW.5"});
+        QCOMPARE(sw->PressSw, 2);
         QCOMPARE(TtlSw[0][4], QStringLiteral("Drive"));
         QCOMPARE(SelTxf_SwSw[4]->Text(), QStringLiteral("Drive"));
-        ExpectReported();
     }
 };
 
