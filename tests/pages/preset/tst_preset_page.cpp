@@ -31,6 +31,7 @@ class TestPresetPage : public QObject {
 private slots:
     void designStateBeforeTheFirstRefresh();
     void designGeometry();
+    void captionsFitTheirBoxes();
     void refreshRebuildsEveryRowFromNothing();
     void refreshShowsTheGivenRow();
     void pickingAPresetLoadsIt_data();
@@ -142,6 +143,42 @@ void TestPresetPage::designGeometry()
     QCOMPARE(OnPage(page.Dcb_PstXpdl6, &page), QRect(360, 620, 155, 22));
 }
 
+// Every fixed caption, with every text it shows, fits its designed box in
+// this platform's fonts: none is clipped.
+void TestPresetPage::captionsFitTheirBoxes()
+{
+    support::RecordingMain main;
+    Ctn_Pst page;
+    const QStringList midi{"Null", "Device", "Port", "PC#", "CC#", "Note#", "SysRT", "SysEx", "Time", "Value",
+                           "Velocity"};
+    const QStringList pedal{"Null", "Device", "CC#", "Max. Value", "Min. Value", "Beg. Value"};
+    const QList<QPair<fw::Label*, QStringList>> captions{
+        {page.Lbl_PstBg1, {"PRESET LIST"}},
+        {page.Lbl_PstBg3, {"TITLE / BPM / VOLUME"}},
+        {page.Lbl_PstBg4, {"MIDI"}},
+        {page.Lbl_PstBg5, {"XPDL.1"}},
+        {page.Lbl_PstBg6, {"IA COMBINATION"}},
+        {page.Lbl_PstBg7, {"XPDL.2"}},
+        {page.Lbl_SwIaOnly, {"Keep the page being edited"}},
+        {page.Lbl_SwIaOnly1, {"IA Switch Only (Latched and Link/Pst)"}},
+        {page.Lbl_PstPstTtl, {"Preset Title"}},
+        {page.Lbl_PstBpm, {"BPM"}},
+        {page.Lbl_PstPg, {"PAGE 1", "PAGE 8"}},
+        {page.Lbl_PstMidi1, {"Msg. Type"}}, {page.Lbl_PstMidi2, midi}, {page.Lbl_PstMidi3, midi}, {page.Lbl_PstMidi4, midi},
+        {page.Lbl_PstXpdl1, {"Select"}}, {page.Lbl_PstXpdl2, pedal}, {page.Lbl_PstXpdl3, pedal},
+        {page.Lbl_PstXpdl4, pedal}, {page.Lbl_PstXpdl5, pedal}, {page.Lbl_PstXpdl6, pedal},
+        {page.Lbl_PstXpdl7, {"Select"}}, {page.Lbl_PstXpdl8, pedal}, {page.Lbl_PstXpdl9, pedal},
+        {page.Lbl_PstXpdl10, pedal}, {page.Lbl_PstXpdl11, pedal}, {page.Lbl_PstXpdl12, pedal}};
+    for (const auto& [label, texts] : captions) {
+        QVERIFY(texts.contains(label->Text()));
+        for (const QString& t : texts) {
+            const int needed = QFontMetrics(label->font()).horizontalAdvance(t);
+            QVERIFY2(needed <= label->contentsRect().width(),
+                     qPrintable(QStringLiteral("\"%1\" needs %2 of %3").arg(t).arg(needed).arg(label->width())));
+        }
+    }
+}
+
 void TestPresetPage::refreshRebuildsEveryRowFromNothing()
 {
     // Built alone: after filling its own control arrays the refresh empties
@@ -228,6 +265,11 @@ void TestPresetPage::pickingAPresetLoadsIt()
     DataPst[5][76] = 150;
     DataPst[5][2 * 3] = 0x05;       // page 4: switches 1 and 3
     DataPst[5][2 * 3 + 1] = 0x01;   // and switch 9
+    DataPst[5][16] = 0x25;          // slot 1: CC 7 = 100 on device 5
+    DataPst[5][17] = 7;
+    DataPst[5][18] = 100;
+    DataPst[5][16 + 3 * 6] = 0x70;  // slot 7: a 12 ms delay
+    DataPst[5][17 + 3 * 6] = 12;
     f.Reload();
     if (keepPage)
         QTest::mouseClick(p->Cbx_PstChk, Qt::LeftButton);
@@ -246,6 +288,15 @@ void TestPresetPage::pickingAPresetLoadsIt()
     QCOMPARE(p->Dcb_PstBpm->SelectedRowText(), QStringLiteral("150"));
     QCOMPARE(p->RowMidi, 0);
     QCOMPARE(p->Lbx_PstMidi->SelectedRowIndex(), 0);
+    QCOMPARE((QStringList{p->Lbx_PstMidi->CellTextAt(0, 1), p->Lbx_PstMidi->CellTextAt(0, 2),
+                          p->Lbx_PstMidi->CellTextAt(0, 3), p->Lbx_PstMidi->CellTextAt(0, 4)}),
+             (QStringList{"Msg (CC)", "Device (" + DevTtlRtn(5) + ")", "CC# (007)", "Value (100)"}));
+    QCOMPARE(p->Lbx_PstMidi->CellTextAt(6, 3), QStringLiteral("Time (12ms)"));
+    QCOMPARE(p->Lbx_PstMidi->CellTextAt(1, 1), QStringLiteral("Msg (None)"));
+    // The popups show slot 1, the list's first row.
+    QCOMPARE(p->Dcb_PstMidi1->SelectedRowText(), QStringLiteral("CC"));
+    QCOMPARE(p->Dcb_PstMidi3->SelectedRowText(), QStringLiteral("007"));
+    QCOMPARE(p->Dcb_PstMidi4->SelectedRowText(), QStringLiteral("100"));
     QCOMPARE(p->DataPstComb[3], 261);
     QCOMPARE(p->Lbl_PstPg->Text(), pageShown);
     QCOMPARE(p->PstDisplaying, 0);
@@ -257,23 +308,27 @@ void TestPresetPage::titleRule_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("field");  // what the field keeps: all it accepted
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letters") << 5 << "abc" << QByteArray("abc             ") << "abc";
-    QTest::newRow("braces") << 5 << "{a}" << QByteArray("*a*             ") << "*a*";
-    QTest::newRow("empty") << 5 << "" << QByteArray(16, ' ') << "";
-    QTest::newRow("leading blanks") << 5 << "  Solo" << QByteArray("  Solo          ") << "Solo";
-    QTest::newRow("accented letter") << 5 << QString::fromUtf8("caf\u00e9") << QByteArray("caf*            ")
-                                     << "caf*";
-    QTest::newRow("16 characters") << 5 << "ABCDEFGHIJKLMNOP" << QByteArray("ABCDEFGHIJKLMNOP")
+    QTest::newRow("letters") << 5 << "abc" << "abc" << QByteArray("abc             ") << "abc";
+    QTest::newRow("braces") << 5 << "{a}" << "{a}" << QByteArray("*a*             ") << "*a*";
+    QTest::newRow("empty") << 5 << "" << "" << QByteArray(16, ' ') << "";
+    QTest::newRow("leading blanks") << 5 << "  Solo" << "  Solo" << QByteArray("  Solo          ") << "Solo";
+    QTest::newRow("accented letter") << 5 << QString::fromUtf8("caf\u00e9") << QString::fromUtf8("caf\u00e9")
+                                     << QByteArray("caf*            ") << "caf*";
+    QTest::newRow("16 characters") << 5 << "ABCDEFGHIJKLMNOP" << "ABCDEFGHIJKLMNOP" << QByteArray("ABCDEFGHIJKLMNOP")
                                    << "ABCDEFGHIJKLMNOP";
-    QTest::newRow("global preset") << 870 << "Global" << QByteArray("Global          ") << "Global";
+    QTest::newRow("17 characters: the 17th refused") << 5 << "ABCDEFGHIJKLMNOPQ" << "ABCDEFGHIJKLMNOP"
+                                                     << QByteArray("ABCDEFGHIJKLMNOP") << "ABCDEFGHIJKLMNOP";
+    QTest::newRow("global preset") << 870 << "Global" << "Global" << QByteArray("Global          ") << "Global";
 }
 
 void TestPresetPage::titleRule()
 {
     QFETCH(int, row);
     QFETCH(QString, typed);
+    QFETCH(QString, field);
     QFETCH(QByteArray, stored);
     QFETCH(QString, shown);
     PresetFixture f;
@@ -282,10 +337,10 @@ void TestPresetPage::titleRule()
     const QByteArray old = TitleBytes(row);
     const std::vector<uint8_t> before = Snapshot();
 
-    fw::TextField* field = p->Txf_PstPstTtl;
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Delete);
-    Type(field, typed);
+    fw::TextField* edit = p->Txf_PstPstTtl;
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    Type(edit, typed);
 
     QCOMPARE(TitleBytes(row), stored);
     QList<ByteChange> expected;
@@ -295,11 +350,11 @@ void TestPresetPage::titleRule()
     QCOMPARE(ChangedBytes(before), expected);
     QCOMPARE(p->Lbx_PstPst->CellTextAt(row, 1), shown);
     QCOMPARE(TtlPst[row], shown);
-    QCOMPARE(field->Text(), typed);  // what was typed stays, stars and blanks alike
-    // One notification per key release, every one for the edited row.
-    QCOMPARE(f.main.calls.size(), typed.size() + 1);
-    QCOMPARE(f.main.calls.last(), QStringLiteral("ChangePstTtl(%1)").arg(row));
-    QCOMPARE(f.main.calls.count(QStringLiteral("ChangePstTtl(%1)").arg(row)), f.main.calls.size());
+    QCOMPARE(edit->Text(), field);  // what was typed stays, stars and blanks alike
+    // One notification per key release for a preset; none for the global
+    // preset, which no song shows.
+    const QStringList each(typed.size() + 1, QStringLiteral("ChangePstTtl(%1)").arg(row));
+    QCOMPARE(f.main.calls, row == 870 ? QStringList{} : each);
 }
 
 void TestPresetPage::titleStoredOnEveryKeyRelease()
