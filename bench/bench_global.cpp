@@ -1,8 +1,11 @@
 // Times what the editor itself spends on the global page: Main.DisplayLoad
-// with every page built, and a user's click on a row of each of the page's
-// lists (the click, the change of row and the refill of its popups).
+// with every page built, a user's click on a row of each of the page's lists
+// (the click, the change of row and the refill of its popups), and the edits:
+// a choice in a popup, a key in the device title field (the other pages'
+// MIDI lists follow through ChangeDev).
 //
 //   bench_global [runs]      (default 20; offscreen unless QT_QPA_PLATFORM is set)
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
@@ -42,6 +45,23 @@ double Time(const std::function<void()>& act)
     act();
     QApplication::processEvents();
     return t.nsecsElapsed() / 1e6;
+}
+
+// A popup row picked as Return does in the popup's open list.
+void Choose(fw::PopupMenu* popup, int row)
+{
+    QAbstractItemView* view = popup->view();
+    view->setCurrentIndex(view->model()->index(row, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+}
+
+// Alternates between two rows so that every pick is a change.
+std::vector<double> ChooseRows(fw::PopupMenu* popup, int a, int b, int runs)
+{
+    std::vector<double> ms;
+    for (int r = 0; r < runs; ++r)
+        ms.push_back(Time([&] { Choose(popup, r % 2 ? a : b); }));
+    return ms;
 }
 
 void Click(fw::ListBox* list, int row, int column)
@@ -103,5 +123,21 @@ int main(int argc, char** argv)
     }
     Print("click OTHERS Max.Bank row", maxBank);
     Print("click SysEx row title", ClickRows(g->Lbx_GlbSys, std::max(1, runs / 4), 0));
+
+    Click(g->Lbx_GlbMidi, 2, 0);
+    Print("choose Tempo CC#", ChooseRows(g->Dcb_GlbMidi2, 20, 128, runs));
+    Click(g->Lbx_GlbMidi, 3, 0);
+    Print("choose XPDL.1 source", ChooseRows(g->Dcb_GlbMidi1, 0, 1, runs));
+    Click(g->Lbx_GlbDev, 3, 0);
+    Print("choose device channel", ChooseRows(g->Dcb_GlbDev2, 4, 16, runs));
+    Print("choose device PC# offset", ChooseRows(g->Dcb_GlbDev3, 0, 1, runs));
+    std::vector<double> keys;
+    for (int r = 0; r < runs; ++r)
+        keys.push_back(Time([&] { QTest::keyClick(g->Txf_GlbDevTtl, r % 2 ? Qt::Key_A : Qt::Key_Backspace); }));
+    Print("key in device title", keys);
+    Click(g->Lbx_GlbOth, 4, 0);
+    Print("choose Max.Bank", ChooseRows(g->Dcb_GlbOth, 0, 299, runs));
+    Click(g->Lbx_GlbOth, 3, 0);
+    Print("choose presets per song", ChooseRows(g->Dcb_GlbOth, 0, 3, runs));
     return 0;
 }

@@ -2,7 +2,8 @@
 // editor's DisplayLoad (this page fills over 2,600 list rows of it), and the
 // user's clicks on the page, as the editor handles them: picking another song,
 // another preset slot, another setlist, a preset put into a slot by a double
-// click, a key typed into the song title, each with the repaint it causes.
+// click, a key typed into the song title, a drop in each of the four
+// editable lists, a song and a setlist copy, each with the repaint it causes.
 //
 //   bench_songs [runs]      (default 50; offscreen unless QT_QPA_PLATFORM is set)
 #include <QApplication>
@@ -100,5 +101,42 @@ int main(int argc, char** argv)
         if (s->Txf_SsSngTtl->Text().size() >= 16)
             s->Txf_SsSngTtl->SetText(QString());
     });
+
+    // A drop as the list raises it: pick-up, landing, drop, end of the drag.
+    Measure("drop a song (2 rows on)", runs / 5 + 1, settle, [&](int r) {
+        s->Lbx_SsSng_DragRow(r % 5);
+        s->Lbx_SsSng_DragReorderRows(r % 5 + 2);
+        s->Lbx_SsSng_DropObjectOnRow();
+        s->Lbx_SsSng_DragFinished();
+    });
+    Measure("drop a preset slot", runs, settle, [&](int) {
+        s->Lbx_SsPstInSng_DragRow(2);
+        s->Lbx_SsPstInSng_DragReorderRows(0);
+        s->Lbx_SsPstInSng_DropObjectOnRow();
+        s->Lbx_SsPstInSng_DragFinished();
+    });
+    Measure("drop a setlist (63 to 0)", runs, settle, [&](int) {
+        s->Lbx_SsSet_DragRow(63);
+        s->Lbx_SsSet_DragReorderRows(0);
+        s->Lbx_SsSet_DropObjectOnRow();
+        s->Lbx_SsSet_DragFinished();
+    });
+    Measure("drop a song slot", runs, settle, [&](int) {
+        s->Lbx_SsSngInSet_DragRow(10);
+        s->Lbx_SsSngInSet_DragReorderRows(3);
+        s->Lbx_SsSngInSet_DropObjectOnRow();
+        s->Lbx_SsSngInSet_DragFinished();
+    });
+    // The copy's own tick, once the dialog has answered.
+    Measure("song copy (tick)", runs, [&](int r) {
+        Module1::CopyDone = 2;
+        Module1::CopyAdd = 100 + r;
+        s->Tmr_CopySng->SetRunMode(fw::Timer::RunModes::Multiple);
+    }, [&](int) { s->Tmr_CopySng_Action(); });
+    Measure("setlist copy (tick)", runs, [&](int r) {
+        Module1::CopyDone = 2;
+        Module1::CopyAdd = r % 64;
+        s->Tmr_CopySet->SetRunMode(fw::Timer::RunModes::Multiple);
+    }, [&](int) { s->Tmr_CopySet_Action(); });
     return 0;
 }

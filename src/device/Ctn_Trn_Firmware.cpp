@@ -79,6 +79,9 @@ void Ctn_Trn::FirmwareNotConnected()
     EnBtnOpenF = false;
     EnBtnUpdate = false;
     ConnectDevice = 0;
+    // As ResetConnect arranges: the unit may still answer in update mode, so
+    // the next poll writes its connection text over "Not Connected".
+    ConnectDeviceOld = 3;
     ControlBtn();
 }
 
@@ -92,6 +95,9 @@ void Ctn_Trn::Btn_TransUpdate_Action()
     std::unique_ptr<unit::UnitHandle> handle = unit::Link().Open(unit::VendorId, unit::ProductId);
     Tmr_Connect->SetRunMode(fw::Timer::RunModes::Off);
     TimedWait(500);
+    // The main window closed during the wait: no box, nothing sent.
+    if (Module1::ForceQuit == 1)
+        return;
 
     // Never past the buffer, whatever FirmwareLine holds.
     const int64_t last = std::min<int64_t>(FirmwareLine, FirmwareRows - 1);
@@ -113,6 +119,8 @@ void Ctn_Trn::Btn_TransUpdate_Action()
         Tmr_Connect->SetRunMode(fw::Timer::RunModes::Multiple);
         return;
     }
+    if (Module1::ForceQuit == 1)
+        return;  // the window closed while the question was open
 
     EnableTransferControls(false);
     m.SetStatus(QStringLiteral("Updating..."));
@@ -146,6 +154,8 @@ void Ctn_Trn::Btn_TransUpdate_Action()
 
     TimedWait(2000);
     Tmr_Wait->SetRunMode(fw::Timer::RunModes::Off);
+    if (Module1::ForceQuit == 1)
+        return;  // closed during the closing wait: no box, nothing restored
 
     if (failed) {
         FirmwareNotConnected();

@@ -127,6 +127,9 @@ Label::Label(QWidget* parent) : Label(QString(), parent) {}
 
 Label::Label(const QString& text, QWidget* parent) : QLabel(text, parent)
 {
+    // Titles and file names may hold "<", ">" and "&": shown as they are,
+    // never as markup.
+    setTextFormat(Qt::PlainText);
     SetTextColor(m_textColor);
 }
 

@@ -99,8 +99,8 @@ protected:
     void PaintShape(QPainter& p, const QRectF& r) override;
 };
 
-// A text label. SetPassThrough(true) lets presses reach the control below it
-// (a caption placed on a RoundRect button).
+// A text label, always plain text. SetPassThrough(true) lets presses reach
+// the control below it (a caption placed on a RoundRect button).
 class Label : public QLabel {
     Q_OBJECT
 public:

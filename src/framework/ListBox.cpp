@@ -13,9 +13,20 @@ namespace {
 
 // Paints each cell in the colours the list reports, instead of the style's
 // selection highlight.
+// It also makes the in-place editors and reports each one it makes.
 class CellPainter : public QStyledItemDelegate {
 public:
-    explicit CellPainter(ListBox* list) : QStyledItemDelegate(list), m_list(list) {}
+    CellPainter(ListBox* list, std::function<void(QWidget*)> editorMade)
+        : QStyledItemDelegate(list), m_list(list), m_editorMade(std::move(editorMade))
+    {
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        m_editorMade(editor);
+        return editor;
+    }
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -38,6 +49,7 @@ public:
 
 private:
     ListBox* m_list;
+    std::function<void(QWidget*)> m_editorMade;
 };
 
 
@@ -58,7 +70,7 @@ ListBox::ListBox(int columns, QWidget* parent) : QTableWidget(parent), m_selecte
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSortingEnabled(false);
     setWordWrap(false);
-    setItemDelegate(new CellPainter(this));
+    setItemDelegate(new CellPainter(this, [this](QWidget* editor) { m_editor = editor; }));
 
     QPalette pal = palette();
     pal.setColor(QPalette::Base, Qt::black);
@@ -87,6 +99,7 @@ void ListBox::SetColumnCount(int columns)
         FlagGuard guard(m_restructuring);
         QTableWidget::setColumnCount(columns < 1 ? 1 : columns);
     }
+    m_editableColumns.removeIf([this](int c) { return c >= columnCount(); });
     SyncSelection();
 }
 
@@ -118,7 +131,7 @@ QTableWidgetItem* ListBox::CellItem(int row, int column)
     QTableWidgetItem* it = item(row, column);
     if (!it) {
         it = new QTableWidgetItem;
-        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        it->setFlags(CellFlags(column));
         if (column < m_alignments.size())
             it->setTextAlignment(m_alignments[column]);
         setItem(row, column, it);
@@ -252,6 +265,9 @@ QColor ListBox::TextColorAt(int row, int column) const
 
 void ListBox::mousePressEvent(QMouseEvent* e)
 {
+    // A press anywhere in the list ends an open edit first, so its CellAction
+    // comes before this click's CellClick.
+    EndEdit();
     // A context click leaves the selection alone: the menu's handlers read
     // the selected row, not the row under the pointer.
     if (e->button() == Qt::RightButton) {

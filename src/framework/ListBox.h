@@ -1,5 +1,7 @@
 #pragma once
 #include <QColor>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QStringList>
 #include <QTableWidget>
 #include <functional>
@@ -56,6 +58,16 @@ public:
     // its selection. Returning true consumes the click: the selection stays.
     std::function<bool(int row, int column)> CellClick;
 
+    // In-place editing of cells. A cell is edited only in an editable column
+    // and only when code opens its editor with EditCellAt (typically from
+    // CellClick): no click, key or double click opens one by itself, and Tab
+    // ends the edit without moving on to another cell.
+    void SetColumnEditable(int column, bool on);  // ignored outside the columns
+    bool ColumnEditable(int column) const;
+    // Opens the cell's editor, after ending an edit open elsewhere (with its
+    // CellAction). Ignored outside the table or in a column not editable.
+    void EditCellAt(int row, int column);
+
     // Context menu of the list (see framework/ContextMenu.h): a context click
     // anywhere in the list, rows or empty space, never changes its selection.
     ConstructContextualMenuHook ConstructContextualMenu;
@@ -65,6 +77,10 @@ signals:
     void Change();             // the selected row changed, by code or by the user
     void DoublePressed();      // a double click anywhere in the list
     void CellDoubleClicked(int row, int column);  // a double click on a cell
+    // The edit of this cell ended and its text is in the cell: by Return, Tab,
+    // the focus leaving the editor or a press elsewhere in the list. Escape
+    // abandons the edit without CellAction, the cell keeping its text.
+    void CellAction(int row, int column);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -72,16 +88,24 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event = nullptr) const override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void SyncSelection();
     QTableWidgetItem* CellItem(int row, int column);
+    Qt::ItemFlags CellFlags(int column) const;
+    void EndEdit();  // commits an open edit, raising its CellAction
 
     int m_lastRow = -1;
     bool m_requiresSelection = false;
     bool m_restructuring = false;
     QColor m_selectedFill;
     QList<Qt::Alignment> m_alignments;
+    QList<int> m_editableColumns;
+    QPointer<QWidget> m_editor;        // the open in-place editor
+    QPersistentModelIndex m_editCell;  // the cell it edits
+    bool m_editorLostWindow = false;   // its focus went with the window's
 };
 
 }  // namespace fw

@@ -15,6 +15,8 @@ public:
     {
         QMessageBox box(QApplication::activeWindow());
         box.setWindowTitle(QString());
+        // A file name or the system's words may hold "<" or "&": never markup.
+        box.setTextFormat(Qt::PlainText);
         box.setText(text);
         switch (icon) {
         case BoxIcon::None: box.setIcon(QMessageBox::NoIcon); break;

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "LinkHooks.h"
 #include "NamedPipe.h"
 #include "TransferFixture.h"
 #include "device/link/UnitProtocol.h"
@@ -175,10 +176,12 @@ struct FirmwarePage : TransferFixture {
 };
 
 enum class Fault { NoAckRecord0, WrongAck, NoAckProgress, NotUpdateMode, NoHandle };
+enum class ClosedDuring { OpeningWait, Question, ClosingWait };
 
 }  // namespace
 
 Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(ClosedDuring)
 
 class TestFirmware : public QObject {
     Q_OBJECT
@@ -202,6 +205,8 @@ private slots:
     void updateEndings();
     void cancelSendsNothing();
     void closingWindowStopsBeforeNextRecord();
+    void closingWindowEndsTheUpdate_data();
+    void closingWindowEndsTheUpdate();
     void secondPressAfterSuccessNeedsAPoll();
     void updatePressedDuringReadersWait();
 };
@@ -610,6 +615,7 @@ void TestFirmware::updateEndings_data()
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<QStringList>("transcript");
     QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("nextPoll");  // the status line after the next poll
 
     const QByteArray three = Records(2, true);
     const QList<QByteArray> r3 = Split(three);
@@ -617,15 +623,20 @@ void TestFirmware::updateEndings_data()
     const QList<QByteArray> r101 = Split(hundred);
     auto w = [](const QByteArray& rec) { return SimulatedUnit::writeText(ReportOf(rec)); };
 
+    // The unit still answers in update mode after a failure: the poll says so.
+    const QString update = QStringLiteral("Connected   SN:A051234  Update Mode");
     QTest::newRow("no acknowledge for record 0")
-        << three << Fault::NoAckRecord0 << QStringList{w(r3[0]), QStringLiteral("R100 -")} << true;
+        << three << Fault::NoAckRecord0 << QStringList{w(r3[0]), QStringLiteral("R100 -")} << true << update;
     QTest::newRow("wrong acknowledge F0 06 00")
-        << three << Fault::WrongAck << QStringList{w(r3[0]), Ack, w(r3[1]), QStringLiteral("R100 F0 06")} << true;
+        << three << Fault::WrongAck << QStringList{w(r3[0]), Ack, w(r3[1]), QStringLiteral("R100 F0 06")} << true
+        << update;
     QTest::newRow("no acknowledge after a progress message")
         << hundred << Fault::NoAckProgress
-        << QStringList{w(r101[0]), Ack, w(r101[1]), Ack, QStringLiteral("W F1 0F 01 F7"), QStringLiteral("R100 -")} << true;
-    QTest::newRow("not in update mode") << three << Fault::NotUpdateMode << QStringList{} << false;
-    QTest::newRow("no handle") << three << Fault::NoHandle << QStringList{} << false;
+        << QStringList{w(r101[0]), Ack, w(r101[1]), Ack, QStringLiteral("W F1 0F 01 F7"), QStringLiteral("R100 -")} << true
+        << update;
+    QTest::newRow("not in update mode") << three << Fault::NotUpdateMode << QStringList{} << false
+                                        << QStringLiteral("Connected   SN:A051234  FW: 3.05");
+    QTest::newRow("no handle") << three << Fault::NoHandle << QStringList{} << false << QStringLiteral("Not Connected");
 }
 
 void TestFirmware::updateEndings()
@@ -634,6 +645,7 @@ void TestFirmware::updateEndings()
     QFETCH(Fault, fault);
     QFETCH(QStringList, transcript);
     QFETCH(bool, asked);
+    QFETCH(QString, nextPoll);
 
     FirmwarePage page;
     page.Load(file);
@@ -674,6 +686,11 @@ void TestFirmware::updateEndings()
     QCOMPARE(page.unit.openCalls(), 1);
     QCOMPARE(page.unit.opens(), fault == Fault::NoHandle ? 0 : 1);
     QCOMPARE(page.unit.closes(), page.unit.opens());
+
+    // The next poll tells the truth, whatever state it finds.
+    page.unit.clearFaults();
+    page.Poll();
+    QCOMPARE(page.main->Lbl_Status->Text(), nextPoll);
 }
 
 void TestFirmware::cancelSendsNothing()
@@ -724,6 +741,60 @@ void TestFirmware::closingWindowStopsBeforeNextRecord()
     QCOMPARE(page.unit.closes(), 1);
     QVERIFY(!page.trn->TransferBusy);
     Module1::ForceQuit = 0;
+}
+
+// The main window closes at another moment of the update: no further box,
+// nothing more sent, nothing restored.
+void TestFirmware::closingWindowEndsTheUpdate_data()
+{
+    QTest::addColumn<ClosedDuring>("when");
+    QTest::newRow("during the opening wait") << ClosedDuring::OpeningWait;
+    QTest::newRow("while the question is open") << ClosedDuring::Question;
+    QTest::newRow("during the closing wait") << ClosedDuring::ClosingWait;
+}
+
+void TestFirmware::closingWindowEndsTheUpdate()
+{
+    QFETCH(ClosedDuring, when);
+    FirmwarePage page;
+    const QByteArray file = Records(2, true);
+    page.Load(file);
+    HookedLink hook(page.unit);
+    unit::SetLink(&hook);
+    page.main->Lbl_Status->SetText(QStringLiteral("before"));
+    auto closeSoon = [] { QMetaObject::invokeMethod(qApp, [] { Module1::ForceQuit = 1; }, Qt::QueuedConnection); };
+
+    switch (when) {
+    case ClosedDuring::OpeningWait:
+        closeSoon();
+        break;
+    case ClosedDuring::Question:
+        page.prompts.AnswerBox(fw::BoxResult::Ok, [] { Module1::ForceQuit = 1; });
+        break;
+    case ClosedDuring::ClosingWait:
+        page.prompts.AnswerBox(fw::BoxResult::Ok);
+        // Queued with the last record: it runs in the first wait after it.
+        hook.beforeWrite = [&](int message, const unit::Report&) {
+            if (message == 2)
+                closeSoon();
+        };
+        break;
+    }
+    page.trn->Btn_TransUpdate_Action();
+    const bool sending = when == ClosedDuring::ClosingWait;
+    Module1::ForceQuit = 0;
+    unit::SetLink(&page.unit);
+
+    QCOMPARE(page.unit.transcriptText(), sending ? Conversation(Split(file)) : QStringList{});
+    QCOMPARE(page.prompts.BoxTexts(),
+             when == ClosedDuring::OpeningWait ? QStringList{} : QStringList{QStringLiteral("Start Updating.")});
+    QCOMPARE(page.prompts.UnexpectedCount(), 0);
+    QCOMPARE(page.main->Lbl_Status->Text(), sending ? QStringLiteral("Updating...") : QStringLiteral("before"));
+    QCOMPARE(page.FramesDisabled(), sending);
+    QCOMPARE(page.PageButtonsEnabled(), !sending);
+    QCOMPARE(page.trn->Tmr_Connect->RunMode(), RunModes::Off);
+    QCOMPARE(page.unit.closes(), page.unit.opens());
+    QVERIFY(!page.trn->TransferBusy);
 }
 
 void TestFirmware::secondPressAfterSuccessNeedsAPoll()

@@ -3,8 +3,17 @@
 #include <QtTest>
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include "TransferFixture.h"
+
+namespace {
+
+enum class Press { Load, Dump, Update, FirmwareFile };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Press)
 
 using RunModes = fw::Timer::RunModes;
 
@@ -23,6 +32,8 @@ private slots:
     void firesOncePerStart();
     void forceQuitEndsIt();
     void forceQuitAlreadySet();
+    void realLengths_data();
+    void realLengths();
 
 private:
     TransferFixture* fx = nullptr;
@@ -143,6 +154,77 @@ void TestTimedWait::forceQuitAlreadySet()
     QCOMPARE(trn->Tmr_Wait->RunMode(), RunModes::Off);
     QCoreApplication::processEvents();
     QVERIFY(ran);
+}
+
+// Each handler's waits at their real lengths, so a shortened one fails here.
+void TestTimedWait::realLengths_data()
+{
+    QTest::addColumn<Press>("press");
+    QTest::addColumn<QList<int>>("waits");  // in ms, in order
+    QTest::newRow("load: the opening wait") << Press::Load << QList<int>{300};
+    QTest::newRow("dump: the opening wait") << Press::Dump << QList<int>{300};
+    QTest::newRow("update: the opening and the closing wait") << Press::Update << QList<int>{500, 2000};
+    QTest::newRow("firmware file: the closing wait") << Press::FirmwareFile << QList<int>{2000};
+}
+
+void TestTimedWait::realLengths()
+{
+    QFETCH(Press, press);
+    QFETCH(QList<int>, waits);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("fw.zqf"));
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("\xF0:10000000AA\xF7\xF0:00000001FF\xF7");
+    }
+    fx->prompts.Clear();
+    fx->unit.setMode(press == Press::Update || press == Press::FirmwareFile ? SimulatedUnit::Mode::Update
+                                                                            : SimulatedUnit::Mode::Normal);
+    trn->EnBtnOpenF = true;
+    if (press == Press::Update) {
+        // A file to send, read with the waits scaled away.
+        fx->prompts.AnswerOpen(file);
+        trn->Btn_TransOpenF_Action();
+        QVERIFY(trn->HaveFirmware);
+        trn->ConnectDevice = 1;
+        fx->prompts.AnswerBox(fw::BoxResult::Ok);
+        fx->prompts.AnswerBox(fw::BoxResult::Ok);
+    } else {
+        // Load and dump stop after their wait: no unit in normal mode was seen.
+        trn->ConnectDevice = 0;
+    }
+    if (press == Press::FirmwareFile)
+        fx->prompts.AnswerOpen(file);
+
+    QElapsedTimer clock;
+    QList<int> periods;
+    QList<qint64> firedAt;
+    const QMetaObject::Connection watch = connect(trn->Tmr_Wait, &fw::Timer::Action, this, [&] {
+        periods << trn->Tmr_Wait->Period();
+        firedAt << clock.elapsed();
+    });
+    Ctn_Trn::WaitScaleForTests = 1.0;
+    clock.start();
+    switch (press) {
+    case Press::Load: trn->Btn_TransLoad_Action(); break;
+    case Press::Dump: trn->Btn_TransDump_Action(); break;
+    case Press::Update: trn->Btn_TransUpdate_Action(); break;
+    case Press::FirmwareFile: trn->Btn_TransOpenF_Action(); break;
+    }
+    disconnect(watch);
+
+    QCOMPARE(periods, waits);
+    // Lower bounds only: each wait lasted at least its length.
+    qint64 least = 0;
+    for (int k = 0; k < waits.size(); ++k) {
+        least += waits[k];
+        QVERIFY2(firedAt[k] >= least, qPrintable(QStringLiteral("wait %1 ended after %2 ms").arg(k).arg(firedAt[k])));
+    }
+    QCOMPARE(fx->prompts.UnexpectedCount(), 0);
+    QCOMPARE(fx->prompts.PendingAnswers(), 0);
+    fx->unit.setMode(SimulatedUnit::Mode::Normal);
 }
 
 QTEST_MAIN(TestTimedWait)

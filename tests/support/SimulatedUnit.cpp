@@ -14,8 +14,10 @@ constexpr int AnswerLength = 64;
 
 std::vector<uint8_t> Padded(std::initializer_list<uint8_t> bytes)
 {
-    std::vector<uint8_t> v(bytes);
-    v.resize(AnswerLength, 0);
+    // Sized first and then filled: growing a vector made from the list trips
+    // a false -Warray-bounds in GCC 12's optimised builds.
+    std::vector<uint8_t> v(AnswerLength, 0);
+    std::copy_n(bytes.begin(), std::min(bytes.size(), size_t(AnswerLength)), v.begin());
     return v;
 }
 

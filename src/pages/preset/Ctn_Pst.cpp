@@ -281,6 +281,10 @@ void Ctn_Pst::ConnectHandlers()
     connect(Ovl_PstSw07, &Shape::MouseEnter, this, &Ctn_Pst::Ovl_PstSw07_MouseEnter);
     Ovl_PstSw07->MouseDown = [this](int, int) { return Ovl_PstSw07_MouseDown(); };
     connect(Tmr_CopyPst, &fw::Timer::Action, this, &Ctn_Pst::Tmr_CopyPst_Action);
+
+    for (fw::Oval* o : {Ovl_PstSw01, Ovl_PstSw02, Ovl_PstSw03, Ovl_PstSw04, Ovl_PstSw05, Ovl_PstSw06,
+                        Ovl_PstSw07, Ovl_PstSw08, Ovl_PstSw09})
+        o->installEventFilter(this);
 }
 
 void Ctn_Pst::FillControlArrays()

@@ -210,6 +210,10 @@ public:
     void PartMidiDcb();
     void FillXpdl2();
 
+protected:
+    // The IA ovals toggle on left presses only, each press of a double click too.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // Holds the busy flag from a row drag's start until it leaves the list or ends.
     std::optional<Module1::BusyScope> m_dragBusy;

@@ -2,6 +2,8 @@
 // switches the shown preset turns on, and the page buttons.
 #include "pages/preset/Ctn_Pst.h"
 
+#include <QMouseEvent>
+
 #include "framework/MouseCursor.h"
 #include "model/BusyScope.h"
 #include "model/Module1.h"
@@ -55,6 +57,29 @@ void Ctn_Pst::MouseDownSw(int64_t n)
                                               : BitSet(rec[place.byte], place.bit));
     if (static_cast<size_t>(n) < SelOvl_PstSw.size())
         SelOvl_PstSw[n]->SetFillColor(fw::Rgb(on ? 0x000000 : 0xFF0000));
+}
+
+bool Ctn_Pst::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* oval = qobject_cast<fw::Oval*>(watched);
+    const QEvent::Type type = event->type();
+    if (!oval || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick))
+        return QWidget::eventFilter(watched, event);
+    const auto* press = static_cast<QMouseEvent*>(event);
+    // A switch is turned on or off by a left click. A right click opens no
+    // menu here and must not change the preset behind the user's back; the
+    // second press of a quick double click is a click like the first, so two
+    // clicks always restore the switch.
+    if (press->button() != Qt::LeftButton)
+        return true;
+    if (type == QEvent::MouseButtonDblClick) {
+        if (oval->MouseDown) {
+            const QPoint at = press->position().toPoint();
+            oval->MouseDown(at.x(), at.y());
+        }
+        return true;
+    }
+    return false;
 }
 
 void Ctn_Pst::Btn_PstPgDw_Action()

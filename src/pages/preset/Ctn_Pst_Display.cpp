@@ -138,7 +138,9 @@ void Ctn_Pst::StoreShownTitle()
     const QString stored = TitleText(rec + 78);
     Lbx_PstPst->SetCellTextAt(static_cast<int>(RowPst), 1, stored);
     TtlPst[RowPst] = stored;
-    fw::MainWindow().ChangePstTtl(RowPst);
+    // The global preset stands in no song: nobody else shows its title.
+    if (RowPst != pst::GlobalPreset)
+        fw::MainWindow().ChangePstTtl(RowPst);
 }
 
 void Ctn_Pst::Txf_PstPstTtl_KeyUp(int)

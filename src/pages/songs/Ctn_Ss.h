@@ -111,10 +111,30 @@ public:
 
     // Drag reordering. The four lists share one way of starting, leaving,
     // re-entering, landing and ending a drag; each drop moves its own bytes.
+    bool Lbx_SsSng_DragRow(int row);
+    bool Lbx_SsSng_DragEnter();
+    void Lbx_SsSng_DragExit();
+    bool Lbx_SsSng_DragReorderRows(int newPosition);
     void Lbx_SsSng_DropObjectOnRow();
+    void Lbx_SsSng_DragFinished();
+    bool Lbx_SsPstInSng_DragRow(int row);
+    bool Lbx_SsPstInSng_DragEnter();
+    void Lbx_SsPstInSng_DragExit();
+    bool Lbx_SsPstInSng_DragReorderRows(int newPosition);
     void Lbx_SsPstInSng_DropObjectOnRow();
+    void Lbx_SsPstInSng_DragFinished();
+    bool Lbx_SsSet_DragRow(int row);
+    bool Lbx_SsSet_DragEnter();
+    void Lbx_SsSet_DragExit();
+    bool Lbx_SsSet_DragReorderRows(int newPosition);
     void Lbx_SsSet_DropObjectOnRow();
+    void Lbx_SsSet_DragFinished();
+    bool Lbx_SsSngInSet_DragRow(int row);
+    bool Lbx_SsSngInSet_DragEnter();
+    void Lbx_SsSngInSet_DragExit();
+    bool Lbx_SsSngInSet_DragReorderRows(int newPosition);
     void Lbx_SsSngInSet_DropObjectOnRow();
+    void Lbx_SsSngInSet_DragFinished();
 
     // ---- methods ----------------------------------------------------------------------
     void DisplayInitial();

@@ -66,6 +66,28 @@ void Ctn_Ss::DragFinished(Drag& d)
     d.list->viewport()->update();
 }
 
+// Each list hands its drag events to the shared steps.
+bool Ctn_Ss::Lbx_SsSng_DragRow(int row) { return DragRow(m_dragSng, row); }
+bool Ctn_Ss::Lbx_SsSng_DragEnter() { return DragEnter(m_dragSng); }
+void Ctn_Ss::Lbx_SsSng_DragExit() { DragExit(m_dragSng); }
+bool Ctn_Ss::Lbx_SsSng_DragReorderRows(int newPosition) { return DragReorderRows(m_dragSng, newPosition); }
+void Ctn_Ss::Lbx_SsSng_DragFinished() { DragFinished(m_dragSng); }
+bool Ctn_Ss::Lbx_SsPstInSng_DragRow(int row) { return DragRow(m_dragPis, row); }
+bool Ctn_Ss::Lbx_SsPstInSng_DragEnter() { return DragEnter(m_dragPis); }
+void Ctn_Ss::Lbx_SsPstInSng_DragExit() { DragExit(m_dragPis); }
+bool Ctn_Ss::Lbx_SsPstInSng_DragReorderRows(int newPosition) { return DragReorderRows(m_dragPis, newPosition); }
+void Ctn_Ss::Lbx_SsPstInSng_DragFinished() { DragFinished(m_dragPis); }
+bool Ctn_Ss::Lbx_SsSet_DragRow(int row) { return DragRow(m_dragSet, row); }
+bool Ctn_Ss::Lbx_SsSet_DragEnter() { return DragEnter(m_dragSet); }
+void Ctn_Ss::Lbx_SsSet_DragExit() { DragExit(m_dragSet); }
+bool Ctn_Ss::Lbx_SsSet_DragReorderRows(int newPosition) { return DragReorderRows(m_dragSet, newPosition); }
+void Ctn_Ss::Lbx_SsSet_DragFinished() { DragFinished(m_dragSet); }
+bool Ctn_Ss::Lbx_SsSngInSet_DragRow(int row) { return DragRow(m_dragSis, row); }
+bool Ctn_Ss::Lbx_SsSngInSet_DragEnter() { return DragEnter(m_dragSis); }
+void Ctn_Ss::Lbx_SsSngInSet_DragExit() { DragExit(m_dragSis); }
+bool Ctn_Ss::Lbx_SsSngInSet_DragReorderRows(int newPosition) { return DragReorderRows(m_dragSis, newPosition); }
+void Ctn_Ss::Lbx_SsSngInSet_DragFinished() { DragFinished(m_dragSis); }
+
 std::optional<std::pair<int, int>> Ctn_Ss::DropRows(Drag& d, int rows)
 {
     const bool ours = d.started && d.landed;

@@ -52,6 +52,8 @@ private slots:
     void pageButtonsStopAtTheEnds();
     void storedBitOfAnUntoggleableSwitch();
     void panelShowsTitlesOfThePage();
+    void onlyLeftPressesToggle_data();
+    void onlyLeftPressesToggle();
 };
 
 void TestPresetIa::toggleRule_data()
@@ -209,6 +211,50 @@ void TestPresetIa::panelShowsTitlesOfThePage()
     ClickRow(p->Lbx_PstPst, 1);
     QCOMPARE(p->Lbl_PstPg->Text(), QStringLiteral("PAGE 1"));
     QCOMPARE(p->Lbl_PstPgTtl->Text(), TtlPg[0]);
+}
+
+// What a user's mouse does to a toggleable switch: each left press turns it
+// over, the second press of a double click as much as the first; the other
+// buttons (no menu opens on an oval) leave the preset alone.
+void TestPresetIa::onlyLeftPressesToggle_data()
+{
+    QTest::addColumn<QString>("presses");  // l: left click, d: the second half of a double click, r / m
+    QTest::addColumn<bool>("on");
+    QTest::newRow("left click") << "l" << true;
+    QTest::newRow("right click") << "r" << false;
+    QTest::newRow("middle click") << "m" << false;
+    QTest::newRow("right click on a switch that is on") << "lr" << true;
+    QTest::newRow("double click") << "ld" << false;
+    QTest::newRow("click, then a double click") << "lld" << true;
+}
+
+void TestPresetIa::onlyLeftPressesToggle()
+{
+    QFETCH(QString, presses);
+    QFETCH(bool, on);
+    PresetFixture f;
+    Ctn_Pst* p = f.page.get();
+    MakeLatchedIa(0, 4);  // switch 5 of page 1
+    f.Reload();
+    const std::vector<uint8_t> before = Snapshot();
+    const QPoint centre(20, 20);
+    for (const QChar c : presses) {
+        if (c == 'l')
+            QTest::mouseClick(p->Ovl_PstSw05, Qt::LeftButton, {}, centre);
+        else if (c == 'r')
+            QTest::mouseClick(p->Ovl_PstSw05, Qt::RightButton, {}, centre);
+        else if (c == 'm')
+            QTest::mouseClick(p->Ovl_PstSw05, Qt::MiddleButton, {}, centre);
+        else {
+            // A double click reaches a widget as press, release, double click, release.
+            QTest::mouseDClick(p->Ovl_PstSw05, Qt::LeftButton, {}, centre);
+            QTest::mouseRelease(p->Ovl_PstSw05, Qt::LeftButton, {}, centre);
+        }
+    }
+    QCOMPARE(ChangedBytes(before), on ? QList<ByteChange>{PstByte(0, 0, 0, 0x10)} : QList<ByteChange>{});
+    QCOMPARE(p->Ovl_PstSw05->FillColor(), fw::Rgb(on ? 0xFF0000 : 0x000000));
+    QCOMPARE(p->DataPstComb[0], on ? 0x10 : 0);
+    QCOMPARE(f.main.calls, QStringList{});
 }
 
 QTEST_MAIN(TestPresetIa)

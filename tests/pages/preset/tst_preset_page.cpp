@@ -228,6 +228,11 @@ void TestPresetPage::pickingAPresetLoadsIt()
     DataPst[5][76] = 150;
     DataPst[5][2 * 3] = 0x05;       // page 4: switches 1 and 3
     DataPst[5][2 * 3 + 1] = 0x01;   // and switch 9
+    DataPst[5][16] = 0x25;          // slot 1: CC 7 = 100 on device 5
+    DataPst[5][17] = 7;
+    DataPst[5][18] = 100;
+    DataPst[5][16 + 3 * 6] = 0x70;  // slot 7: a 12 ms delay
+    DataPst[5][17 + 3 * 6] = 12;
     f.Reload();
     if (keepPage)
         QTest::mouseClick(p->Cbx_PstChk, Qt::LeftButton);
@@ -246,6 +251,15 @@ void TestPresetPage::pickingAPresetLoadsIt()
     QCOMPARE(p->Dcb_PstBpm->SelectedRowText(), QStringLiteral("150"));
     QCOMPARE(p->RowMidi, 0);
     QCOMPARE(p->Lbx_PstMidi->SelectedRowIndex(), 0);
+    QCOMPARE((QStringList{p->Lbx_PstMidi->CellTextAt(0, 1), p->Lbx_PstMidi->CellTextAt(0, 2),
+                          p->Lbx_PstMidi->CellTextAt(0, 3), p->Lbx_PstMidi->CellTextAt(0, 4)}),
+             (QStringList{"Msg (CC)", "Device (" + DevTtlRtn(5) + ")", "CC# (007)", "Value (100)"}));
+    QCOMPARE(p->Lbx_PstMidi->CellTextAt(6, 3), QStringLiteral("Time (12ms)"));
+    QCOMPARE(p->Lbx_PstMidi->CellTextAt(1, 1), QStringLiteral("Msg (None)"));
+    // The popups show slot 1, the list's first row.
+    QCOMPARE(p->Dcb_PstMidi1->SelectedRowText(), QStringLiteral("CC"));
+    QCOMPARE(p->Dcb_PstMidi3->SelectedRowText(), QStringLiteral("007"));
+    QCOMPARE(p->Dcb_PstMidi4->SelectedRowText(), QStringLiteral("100"));
     QCOMPARE(p->DataPstComb[3], 261);
     QCOMPARE(p->Lbl_PstPg->Text(), pageShown);
     QCOMPARE(p->PstDisplaying, 0);
@@ -257,23 +271,27 @@ void TestPresetPage::titleRule_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("field");  // what the field keeps: all it accepted
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letters") << 5 << "abc" << QByteArray("abc             ") << "abc";
-    QTest::newRow("braces") << 5 << "{a}" << QByteArray("*a*             ") << "*a*";
-    QTest::newRow("empty") << 5 << "" << QByteArray(16, ' ') << "";
-    QTest::newRow("leading blanks") << 5 << "  Solo" << QByteArray("  Solo          ") << "Solo";
-    QTest::newRow("accented letter") << 5 << QString::fromUtf8("caf\u00e9") << QByteArray("caf*            ")
-                                     << "caf*";
-    QTest::newRow("16 characters") << 5 << "ABCDEFGHIJKLMNOP" << QByteArray("ABCDEFGHIJKLMNOP")
+    QTest::newRow("letters") << 5 << "abc" << "abc" << QByteArray("abc             ") << "abc";
+    QTest::newRow("braces") << 5 << "{a}" << "{a}" << QByteArray("*a*             ") << "*a*";
+    QTest::newRow("empty") << 5 << "" << "" << QByteArray(16, ' ') << "";
+    QTest::newRow("leading blanks") << 5 << "  Solo" << "  Solo" << QByteArray("  Solo          ") << "Solo";
+    QTest::newRow("accented letter") << 5 << QString::fromUtf8("caf\u00e9") << QString::fromUtf8("caf\u00e9")
+                                     << QByteArray("caf*            ") << "caf*";
+    QTest::newRow("16 characters") << 5 << "ABCDEFGHIJKLMNOP" << "ABCDEFGHIJKLMNOP" << QByteArray("ABCDEFGHIJKLMNOP")
                                    << "ABCDEFGHIJKLMNOP";
-    QTest::newRow("global preset") << 870 << "Global" << QByteArray("Global          ") << "Global";
+    QTest::newRow("17 characters: the 17th refused") << 5 << "ABCDEFGHIJKLMNOPQ" << "ABCDEFGHIJKLMNOP"
+                                                     << QByteArray("ABCDEFGHIJKLMNOP") << "ABCDEFGHIJKLMNOP";
+    QTest::newRow("global preset") << 870 << "Global" << "Global" << QByteArray("Global          ") << "Global";
 }
 
 void TestPresetPage::titleRule()
 {
     QFETCH(int, row);
     QFETCH(QString, typed);
+    QFETCH(QString, field);
     QFETCH(QByteArray, stored);
     QFETCH(QString, shown);
     PresetFixture f;
@@ -282,10 +300,10 @@ void TestPresetPage::titleRule()
     const QByteArray old = TitleBytes(row);
     const std::vector<uint8_t> before = Snapshot();
 
-    fw::TextField* field = p->Txf_PstPstTtl;
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Delete);
-    Type(field, typed);
+    fw::TextField* edit = p->Txf_PstPstTtl;
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    Type(edit, typed);
 
     QCOMPARE(TitleBytes(row), stored);
     QList<ByteChange> expected;
@@ -295,11 +313,11 @@ void TestPresetPage::titleRule()
     QCOMPARE(ChangedBytes(before), expected);
     QCOMPARE(p->Lbx_PstPst->CellTextAt(row, 1), shown);
     QCOMPARE(TtlPst[row], shown);
-    QCOMPARE(field->Text(), typed);  // what was typed stays, stars and blanks alike
-    // One notification per key release, every one for the edited row.
-    QCOMPARE(f.main.calls.size(), typed.size() + 1);
-    QCOMPARE(f.main.calls.last(), QStringLiteral("ChangePstTtl(%1)").arg(row));
-    QCOMPARE(f.main.calls.count(QStringLiteral("ChangePstTtl(%1)").arg(row)), f.main.calls.size());
+    QCOMPARE(edit->Text(), field);  // what was typed stays, stars and blanks alike
+    // One notification per key release for a preset; none for the global
+    // preset, which no song shows.
+    const QStringList each(typed.size() + 1, QStringLiteral("ChangePstTtl(%1)").arg(row));
+    QCOMPARE(f.main.calls, row == 870 ? QStringList{} : each);
 }
 
 void TestPresetPage::titleStoredOnEveryKeyRelease()
