@@ -25,7 +25,7 @@ void DragAndDrop(Ctn_Pst* p, int from, int to)
     p->Lbx_PstPst_DragEnter();
     p->Lbx_PstPst_DragReorderRows(to, -1);
     p->Lbx_PstPst_DropObjectOnRow();
-    p->Lbx_PstPst_DragEnded();
+    p->Lbx_PstPst_DragFinished();
 }
 
 }  // namespace
@@ -136,7 +136,7 @@ void TestPresetDrag::flagsThroughADrag()
     QCOMPARE(p->Lbx_PstPst->BackgroundColorAt(0, 0), fw::Rgb(0x000000));
     // Dropped outside the list: nothing moves and the page takes input again.
     const std::vector<uint8_t> before = Snapshot();
-    p->Lbx_PstPst_DragEnded();
+    p->Lbx_PstPst_DragFinished();
     QCOMPARE(ChangedBytes(before), QList<ByteChange>{});
     ClickRow(p->Lbx_PstPst, 9);
     QCOMPARE(p->RowPst, 9);
@@ -157,7 +157,7 @@ void TestPresetDrag::exitAndComeBack()
     p->Lbx_PstPst_DragReorderRows(5, -1);
     QCOMPARE(p->RowPst, 5);
     p->Lbx_PstPst_DropObjectOnRow();
-    p->Lbx_PstPst_DragEnded();
+    p->Lbx_PstPst_DragFinished();
     QCOMPARE(MarkOf(5), 2);
     QCOMPARE(MarkOf(2), 3);
     QCOMPARE(MarkOf(9), 9);
@@ -173,6 +173,7 @@ void TestPresetDrag::dragsThatMoveNothing_data()
     QTest::newRow("a foreign drop") << 1;
     QTest::newRow("a drop after an earlier drag's rows") << 2;
     QTest::newRow("a landing row past the list") << 3;
+    QTest::newRow("a row not shown dropped onto its own place") << 4;
 }
 
 void TestPresetDrag::dragsThatMoveNothing()
@@ -181,6 +182,7 @@ void TestPresetDrag::dragsThatMoveNothing()
     PresetFixture f;
     Ctn_Pst* p = f.page.get();
     f.LoadDistinctRecords();
+    ClickRow(p->Lbx_PstPst, 2);
     if (kind == 2)
         DragAndDrop(p, 7, 7);  // leaves no rows behind
     f.main.calls.clear();
@@ -189,21 +191,28 @@ void TestPresetDrag::dragsThatMoveNothing()
     case 0:
         p->Lbx_PstPst_DragRow(3);
         p->Lbx_PstPst_DragReorderRows(8, -1);
-        p->Lbx_PstPst_DragEnded();
+        p->Lbx_PstPst_DragFinished();
         break;
     case 1:
     case 2:
         p->Lbx_PstPst_DragEnter();
         p->Lbx_PstPst_DropObjectOnRow();
-        p->Lbx_PstPst_DragEnded();
+        p->Lbx_PstPst_DragFinished();
         break;
-    default:
+    case 3:
         p->Lbx_PstPst_DragRow(3);
         p->Lbx_PstPst_DragReorderRows(871, -1);
         p->Lbx_PstPst_DropObjectOnRow();
-        p->Lbx_PstPst_DragEnded();
+        p->Lbx_PstPst_DragFinished();
+        break;
+    default:
+        DragAndDrop(p, 7, 7);
         break;
     }
+    // The list still highlights the preset the page shows and edits.
+    QCOMPARE(p->RowPst, 2);
+    QCOMPARE(p->Lbx_PstPst->SelectedRowIndex(), 2);
+    QCOMPARE(p->Txf_PstPstTtl->Text(), QStringLiteral("Rec 2"));
     QCOMPARE(ChangedBytes(before), QList<ByteChange>{});
     QCOMPARE(f.main.calls, QStringList{});
     QCOMPARE(p->DragPstIng, 0);
