@@ -23,7 +23,9 @@ struct GlobalPage {
         page.FillControlArrays();
         page.DisplayInitial();
         page.show();
-        if (!QTest::qWaitForWindowExposed(&page))
+        // The in-place editors need an active window to keep their focus.
+        page.activateWindow();
+        if (!QTest::qWaitForWindowActive(&page))
             qWarning("the global page was not shown");
     }
 

@@ -10,6 +10,7 @@
 //   Ctn_Glb_Fill.cpp     the fills of the four lists and the nine popups
 //   Ctn_Glb_Midi.cpp     MIDI settings list and its four popups
 //   Ctn_Glb_Dev.cpp      device list, title field and device popups
+//   Ctn_Glb_Sys.cpp      SysEx byte cells
 //   Ctn_Glb_Oth.cpp      OTHERS list and its popup
 //   GlbTables.*          texts, items and byte rules, without widgets
 #include <QWidget>
@@ -89,6 +90,9 @@ public:
     void Dcb_GlbDev4_SelectionChanged();
     // Also runs for a title the user changed without a key (a paste, a drop).
     void Txf_GlbDevTtl_KeyUp();
+    bool Lbx_GlbSys_CellClick(int64_t row, int64_t column);
+    // The edit of cell (row, column) ended.
+    void Lbx_GlbSys_CellAction(int64_t row, int64_t column);
     void Dcb_GlbMidi1_SelectionChanged();
 
     // ---- methods ----------------------------------------------------------------------

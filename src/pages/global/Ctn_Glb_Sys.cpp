@@ -1,0 +1,51 @@
+// The SysEx list: a click on a byte cell opens it for editing; the end of the
+// edit stores the entry, or refuses it with "Invalid number." and empties
+// the byte.
+#include "pages/global/Ctn_Glb.h"
+
+#include <QScrollBar>
+
+#include "framework/Prompts.h"
+#include "model/Module1.h"
+#include "pages/global/GlbTables.h"
+
+using namespace Module1;
+
+bool Ctn_Glb::Lbx_GlbSys_CellClick(int64_t row, int64_t column)
+{
+    // The title column selects its row as usual.
+    if (column < 1)
+        return false;
+    Lbx_GlbSys->EditCellAt(static_cast<int>(row), static_cast<int>(column));
+    RowSys = row;
+    ClmSys = column - 1;
+    return true;
+}
+
+void Ctn_Glb::Lbx_GlbSys_CellAction(int64_t row, int64_t column)
+{
+    const int last = Lbx_GlbSys->RowCount() - 1;
+    const int selected = Lbx_GlbSys->SelectedRowIndex();
+    if (selected < 0 || (selected > last && GlbDisplaying == 0)) {
+        // The list stays where the user sees it: an edit ended by a click on
+        // another cell must not scroll that cell away from under the pointer.
+        QScrollBar* bar = Lbx_GlbSys->verticalScrollBar();
+        const int at = bar->value();
+        Lbx_GlbSys->SetSelectedRowIndex(last);
+        bar->setValue(at);
+    }
+    // The byte is the edited cell's, as the event names it: a click on another
+    // cell has already moved RowSys and ClmSys on when this edit ends.
+    const int m = glb::RowIn(row, glb::SysMessages);
+    const int j = glb::RowIn(column - 1, glb::SysBytes);
+    if (HandledRow(Lbx_GlbSys) < 0 || m < 0 || j < 0)
+        return;
+    std::optional<uint8_t> value = glb::SysEntry(Lbx_GlbSys->CellTextAt(m, j + 1));
+    if (!value) {
+        fw::ShowCaution(QStringLiteral("Invalid number."));
+        Lbx_GlbSys->SetCellTextAt(m, j + 1, QStringLiteral("--"));
+        value = 128;
+    }
+    const glb::SysPlace at = glb::SysAt(m, j);
+    DataSys[at.row][at.column] = *value;
+}
