@@ -102,6 +102,7 @@ private slots:
     void iaSwitchesAndPedalThenSave();
     void copyATitleThroughTheDialog_data();
     void copyATitleThroughTheDialog();
+    void dragAPresetThenSave();
 
 private:
     // SAVE on the transfer page into a new file; its bytes.
@@ -340,6 +341,50 @@ void TestPresetFlows::copyATitleThroughTheDialog()
     QCOMPARE(p->Lbx_PstPst->SelectedRowIndex(), 3);
     Press(m->Btn_MainSs);
     QCOMPARE(m->Ctn_Ss1->Lbx_SsAvPst->CellTextAt(10, 1), shown[10]);
+}
+
+void TestPresetFlows::dragAPresetThenSave()
+{
+    const std::vector<uint8_t> defaults = Snapshot();
+    Press(m->Btn_MainPst);
+    ClickRow(p->Lbx_PstPst, 2);
+    Pick(p->Dcb_PstBpm, QStringLiteral("090"));  // so the moved record differs in more than its title
+    const std::vector<uint8_t> before = Snapshot();
+
+    listdrag::DragRowTo(*p->Lbx_PstPst, 2, 5);  // " P.003" below " P.006"
+
+    QCOMPARE(p->Lbx_PstPst->CellTextAt(5, 0), QStringLiteral(" P.006"));
+    QCOMPARE((QStringList{p->Lbx_PstPst->CellTextAt(2, 1), p->Lbx_PstPst->CellTextAt(3, 1),
+                          p->Lbx_PstPst->CellTextAt(4, 1), p->Lbx_PstPst->CellTextAt(5, 1)}),
+             (QStringList{"Preset.004", "Preset.005", "Preset.006", "Preset.003"}));
+    QCOMPARE(p->Lbx_PstPst->SelectedRowIndex(), 5);
+    QCOMPARE(p->Txf_PstPstTtl->Text(), QStringLiteral("Preset.003"));
+    QCOMPARE(p->Dcb_PstBpm->SelectedRowText(), QStringLiteral("090"));
+    QList<ByteChange> expected;
+    for (int r = 2; r <= 5; ++r) {
+        const int was = r == 5 ? 2 : r + 1;
+        for (int b = 0; b < 128; ++b)
+            if (before[size_t(r) * 128 + b] != before[size_t(was) * 128 + b])
+                expected << ByteChange{0, r, b, before[size_t(r) * 128 + b], before[size_t(was) * 128 + b]};
+    }
+    QCOMPARE(ChangedBytes(before), expected);
+
+    // Song 1's third slot holds preset number 2: now the record that was P.004.
+    Press(m->Btn_MainSs);
+    QCOMPARE(m->Ctn_Ss1->Lbx_SsPstInSng->CellTextAt(2, 1), QStringLiteral(" = (P.003)  Preset.004"));
+    QCOMPARE(m->Ctn_Ss1->Lbx_SsAvPst->CellTextAt(5, 1), QStringLiteral("Preset.003"));
+
+    // From the defaults: the tempo chosen before the move, now on row 5, and
+    // the titles of rows 2 to 5 rotated.
+    std::vector<uint8_t> session = defaults;
+    session[2 * 128 + 76] = 90;
+    std::rotate(session.begin() + 2 * 128, session.begin() + 3 * 128, session.begin() + 6 * 128);
+    QList<ByteChange> all;
+    for (size_t i = 0; i < 871 * 128; ++i)
+        if (session[i] != defaults[i])
+            all << ByteChange{0, int(i / 128), int(i % 128), defaults[i], session[i]};
+    const QByteArray file = Save();
+    QCOMPARE(FileDiff(defaultFile, file), InFile(all));
 }
 
 QTEST_MAIN(TestPresetFlows)
