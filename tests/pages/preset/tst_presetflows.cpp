@@ -231,13 +231,15 @@ void TestPresetFlows::iaSwitchesAndPedalThenSave()
     Press(m->Btn_MainSw);
     for (int i = 0; i < 3; ++i)
         Press(s->Btn_SwPgUp);
-    Press(s->Ovl_SwSw03);
-    Pick(s->Dcb_SwProp2, QStringLiteral("IA"));
+    // A switch picked on the switch page, then a row of one of its popups.
+    const auto onSwitch = [](fw::Oval* sw, fw::PopupMenu* popup, const char* row) {
+        Press(sw);
+        Pick(popup, QString::fromLatin1(row));
+    };
+    onSwitch(s->Ovl_SwSw03, s->Dcb_SwProp2, "IA");
     Retype(s->Txf_SwSw03, QStringLiteral("Boost"));
-    Press(s->Ovl_SwSw09);
-    Pick(s->Dcb_SwProp2, QStringLiteral("IA"));
-    Press(s->Ovl_SwSw04);
-    Pick(s->Dcb_SwProp2, QStringLiteral("IA"));
+    onSwitch(s->Ovl_SwSw09, s->Dcb_SwProp2, "IA");
+    onSwitch(s->Ovl_SwSw04, s->Dcb_SwProp2, "IA");
     Pick(s->Dcb_SwProp4, QStringLiteral("Momentary"));
 
     Press(m->Btn_MainPst);
@@ -266,8 +268,7 @@ void TestPresetFlows::iaSwitchesAndPedalThenSave()
     // 3 made momentary is drawn off, its bit kept; latched again it is red; a
     // new title is there; switch 4 made latched can be turned on.
     Press(m->Btn_MainSw);
-    Press(s->Ovl_SwSw03);
-    Pick(s->Dcb_SwProp4, QStringLiteral("Momentary"));
+    onSwitch(s->Ovl_SwSw03, s->Dcb_SwProp4, "Momentary");
     Press(m->Btn_MainPst);
     QCOMPARE(p->Ovl_PstSw03->BorderColor(), fw::Rgb(0x222222));
     QCOMPARE(p->Ovl_PstSw03->FillColor(), fw::Rgb(0x000000));
@@ -275,8 +276,7 @@ void TestPresetFlows::iaSwitchesAndPedalThenSave()
     Press(m->Btn_MainSw);
     Pick(s->Dcb_SwProp4, QStringLiteral("Latched"));
     Retype(s->Txf_SwSw03, QStringLiteral("Fuzz"));
-    Press(s->Ovl_SwSw04);
-    Pick(s->Dcb_SwProp4, QStringLiteral("Latched"));
+    onSwitch(s->Ovl_SwSw04, s->Dcb_SwProp4, "Latched");
     Press(m->Btn_MainPst);
     QCOMPARE(p->Lbl_PstPg->Text(), QStringLiteral("PAGE 4"));
     QCOMPARE(p->Ovl_PstSw03->FillColor(), fw::Rgb(0xFF0000));
