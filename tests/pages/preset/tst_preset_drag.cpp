@@ -3,6 +3,7 @@
 // row drag raises them: DragRow, DragEnter / DragExit, DragReorderRows,
 // DropObjectOnRow, and the end of the drag.
 #include <QDrag>
+#include <QMimeData>
 #include <QtTest>
 
 #include "FrameworkDrivers.h"
@@ -44,6 +45,7 @@ private slots:
     void dragsThatMoveNothing();
     void realDrags_data();
     void realDrags();
+    void foreignDropsMoveNothing();
 };
 
 void TestPresetDrag::moves_data()
@@ -324,6 +326,49 @@ void TestPresetDrag::realDrags()
     const std::vector<uint8_t> moved = Snapshot();
     Choose(p->Dcb_PstBpm, 81);
     QCOMPARE(ChangedBytes(moved), (QList<ByteChange>{PstByte(9, 76, moved[9 * 128 + 76], 120)}));
+}
+
+// Text, or a row of another list, dropped on the preset list: the list takes
+// neither, and the page neither moves a record nor stays busy.
+void TestPresetDrag::foreignDropsMoveNothing()
+{
+    PresetFixture f;
+    Ctn_Pst* p = f.page.get();
+    f.LoadDistinctRecords();
+    ClickRow(p->Lbx_PstPst, 4);
+    const std::vector<uint8_t> before = Snapshot();
+    fw::ListBox& list = *p->Lbx_PstPst;
+
+    QMimeData text;
+    text.setText(QStringLiteral("Rec 9"));
+    const QPoint at = listdrag::RowPoint(list, 7);
+    QVERIFY(!listdrag::Enter(list, &text, at));
+    QVERIFY(!listdrag::Drop(list, &text, at));
+
+    fw::ListBox other(2);
+    for (int r = 0; r < 10; ++r)
+        other.AddRow(QStringList{QStringLiteral("row %1").arg(r)});
+    other.SetAllowRowDragging(true);
+    other.SetAllowRowReordering(true);
+    other.resize(200, 300);
+    other.show();
+    ScriptedDrags drags;
+    bool taken = true;
+    drags.during = [&](QDrag& drag) -> Qt::DropAction {
+        listdrag::Enter(list, drag.mimeData(), at);
+        taken = listdrag::Drop(list, drag.mimeData(), at);
+        return Qt::IgnoreAction;
+    };
+    listdrag::PickUp(other, 2);
+    QCOMPARE(drags.Runs(), 1);
+    QVERIFY(!taken);
+
+    QCOMPARE(ChangedBytes(before), QList<ByteChange>{});
+    QCOMPARE(f.main.calls, QStringList{});
+    QCOMPARE(p->DragPstIng, 0);
+    QCOMPARE(p->PstDisplaying, 0);
+    QCOMPARE(p->RowPst, 4);
+    QCOMPARE(list.SelectedRowIndex(), 4);
 }
 
 QTEST_MAIN(TestPresetDrag)

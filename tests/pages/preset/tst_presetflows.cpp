@@ -62,6 +62,18 @@ void ExpectTitle(QList<ByteChange>& out, const std::vector<uint8_t>& before, int
     }
 }
 
+// Where switch record r starts in a snapshot of the image.
+size_t SwitchRecordAt(int r)
+{
+    size_t at = 0;
+    for (const AreaInfo& a : Areas) {
+        if (a.area == 3)
+            return at + size_t(r) * a.bytesPerItem;
+        at += size_t(a.items) * a.bytesPerItem;
+    }
+    return at;
+}
+
 // Where a byte of the image lies in a data file.
 int FileOffset(const ByteChange& c)
 {
@@ -213,22 +225,22 @@ void TestPresetFlows::iaSwitchesAndPedalThenSave()
     const std::vector<uint8_t> before = Snapshot();
     QList<ByteChange> expected;
 
-    // On the switch page, PAGE 4 (no switch in use by default): switch 3
-    // becomes an IA switch (latched, Link/Pst) named "Boost", switch 9 an IA
-    // switch, switch 4 a momentary one.
+    // On the switch page, PAGE 4: switch 3 becomes an IA switch (latched,
+    // Link/Pst) named "Boost", switch 9 an IA switch, switch 4 a momentary one.
     Ctn_Sw* s = m->Ctn_Sw1;
     Press(m->Btn_MainSw);
     for (int i = 0; i < 3; ++i)
         Press(s->Btn_SwPgUp);
-    Press(s->Ovl_SwSw03);
-    Pick(s->Dcb_SwProp2, QStringLiteral("IA"));
+    // A switch picked on the switch page, then a row of one of its popups.
+    const auto onSwitch = [](fw::Oval* sw, fw::PopupMenu* popup, const char* row) {
+        Press(sw);
+        Pick(popup, QString::fromLatin1(row));
+    };
+    onSwitch(s->Ovl_SwSw03, s->Dcb_SwProp2, "IA");
     Retype(s->Txf_SwSw03, QStringLiteral("Boost"));
-    Press(s->Ovl_SwSw09);
-    Pick(s->Dcb_SwProp2, QStringLiteral("IA"));
-    Press(s->Ovl_SwSw04);
-    Pick(s->Dcb_SwProp2, QStringLiteral("IA"));
+    onSwitch(s->Ovl_SwSw09, s->Dcb_SwProp2, "IA");
+    onSwitch(s->Ovl_SwSw04, s->Dcb_SwProp2, "IA");
     Pick(s->Dcb_SwProp4, QStringLiteral("Momentary"));
-    const QList<ByteChange> onSwitchPage = ChangedBytes(before);
 
     Press(m->Btn_MainPst);
     ClickRow(p->Lbx_PstPst, 20);  // " P.021"
@@ -251,11 +263,33 @@ void TestPresetFlows::iaSwitchesAndPedalThenSave()
     QCOMPARE(p->Ovl_PstSw03->FillColor(), fw::Rgb(0xFF0000));
     QCOMPARE(p->Ovl_PstSw09->FillColor(), fw::Rgb(0xFF0000));
     QCOMPARE(p->Ovl_PstSw04->FillColor(), fw::Rgb(0x000000));
+
+    // What the switch page changes on the page shown here shows at once: switch
+    // 3 made momentary is drawn off, its bit kept; latched again it is red; a
+    // new title is there; switch 4 made latched can be turned on.
+    Press(m->Btn_MainSw);
+    onSwitch(s->Ovl_SwSw03, s->Dcb_SwProp4, "Momentary");
+    Press(m->Btn_MainPst);
+    QCOMPARE(p->Ovl_PstSw03->BorderColor(), fw::Rgb(0x222222));
+    QCOMPARE(p->Ovl_PstSw03->FillColor(), fw::Rgb(0x000000));
+    Press(p->Ovl_PstSw03);  // ignored
+    Press(m->Btn_MainSw);
+    Pick(s->Dcb_SwProp4, QStringLiteral("Latched"));
+    Retype(s->Txf_SwSw03, QStringLiteral("Fuzz"));
+    onSwitch(s->Ovl_SwSw04, s->Dcb_SwProp4, "Latched");
+    Press(m->Btn_MainPst);
+    QCOMPARE(p->Lbl_PstPg->Text(), QStringLiteral("PAGE 4"));
+    QCOMPARE(p->Ovl_PstSw03->FillColor(), fw::Rgb(0xFF0000));
+    QCOMPARE(p->Ovl_PstSw03->BorderColor(), fw::Rgb(0xBBBBBB));
+    QCOMPARE(p->Lbl_PstSw03->Text(), QStringLiteral("Fuzz"));
+    QCOMPARE(p->Ovl_PstSw04->BorderColor(), fw::Rgb(0xBBBBBB));
+    Press(p->Ovl_PstSw04);  // on
+    QCOMPARE(p->Ovl_PstSw04->FillColor(), fw::Rgb(0xFF0000));
     for (int i = 0; i < 5; ++i)  // up to PAGE 8 and one press past it
         Press(p->Btn_PstPgUp);
     QCOMPARE(p->Lbl_PstPg->Text(), QStringLiteral("PAGE 8"));
     QCOMPARE(p->Ovl_PstSw03->BorderColor(), fw::Rgb(0x222222));
-    expected << ByteChange{0, 20, 6, 0, 0x04} << ByteChange{0, 20, 7, 0, 0x01};
+    expected << ByteChange{0, 20, 6, 0, 0x0C} << ByteChange{0, 20, 7, 0, 0x01};
 
     // Pedal 1 set by the preset, then each of its values chosen.
     Pick(p->Dcb_PstXpdl1, QStringLiteral("Preset"));
@@ -280,7 +314,14 @@ void TestPresetFlows::iaSwitchesAndPedalThenSave()
     QCOMPARE(p->Ovl_PstSw03->FillColor(), fw::Rgb(0xFF0000));
     QCOMPARE(p->Dcb_PstXpdl6->SelectedRowText(), QStringLiteral("064"));
 
-    QList<ByteChange> all = onSwitchPage;
+    // The switch records: three IA switches (latched, Link/Pst; switch 4 was
+    // "PG+/STR", its LED colour cleared with the new type), one retitled.
+    QList<ByteChange> all{{3, 29, 0, 0, 2}, {3, 30, 0, 6, 2}, {3, 30, 3, 3, 0}, {3, 35, 0, 0, 2}};
+    const size_t sw29 = SwitchRecordAt(29);
+    const QByteArray fuzz = QByteArray("Fuzz").leftJustified(16, ' ');
+    for (int i = 0; i < 16; ++i)
+        if (before[sw29 + 112 + i] != uint8_t(fuzz[i]))
+            all << ByteChange{3, 29, 112 + i, before[sw29 + 112 + i], uint8_t(fuzz[i])};
     all << expected;
     std::sort(all.begin(), all.end(), [](const ByteChange& a, const ByteChange& b) {
         return std::tie(a.area, a.item, a.offset) < std::tie(b.area, b.item, b.offset);
