@@ -246,6 +246,83 @@ private slots:
         QCOMPARE(poll->RunMode(), RunModes::Multiple);
         poll->SetRunMode(RunModes::Off);
     }
+
+    // An answer that is neither cancelled nor confirmed ends the poll on its
+    // tick, as on the preset and switch pages, and copies nothing.
+    void unknownAnswerEndsThePoll_data()
+    {
+        QTest::addColumn<bool>("setlist");
+        QTest::addColumn<qint64>("answer");
+        for (const qint64 answer : {qint64(3), qint64(255), qint64(-1)}) {
+            QTest::addRow("song, %lld", answer) << false << answer;
+            QTest::addRow("setlist, %lld", answer) << true << answer;
+        }
+    }
+
+    void unknownAnswerEndsThePoll()
+    {
+        QFETCH(bool, setlist);
+        QFETCH(qint64, answer);
+        SongPage f;
+        Ctn_Ss& p = f.page;
+        f.Click(setlist ? p.Lbx_SsSet : p.Lbx_SsSng, 4);
+        f.main.status = QStringLiteral("Connected");
+        const std::vector<uint8_t> before = support::Snapshot();
+        const QStringList songs = Column(p.Lbx_SsSng, 1), sets = Column(p.Lbx_SsSet, 1);
+        fw::Timer* poll = setlist ? p.Tmr_CopySet : p.Tmr_CopySng;
+        poll->SetPeriod(50);
+        poll->SetRunMode(RunModes::Multiple);
+        CopyAdd = 9;
+        CopyDone = answer;
+
+        QTRY_COMPARE_WITH_TIMEOUT(poll->RunMode(), RunModes::Off, 1000);
+        QCOMPARE(CopyDone, 0);
+        QCOMPARE(support::ChangedBytes(before), QList<ByteChange>{});
+        QCOMPARE(Column(p.Lbx_SsSng, 1), songs);
+        QCOMPARE(Column(p.Lbx_SsSet, 1), sets);
+        QCOMPARE(f.main.calls, QStringList{});
+        QCOMPARE(f.main.status, QStringLiteral("Connected"));
+    }
+
+    // Copying the shown song or setlist onto itself keeps every byte and is
+    // reported like any copy.
+    void ontoItself_data()
+    {
+        QTest::addColumn<bool>("setlist");
+        QTest::newRow("song") << false;
+        QTest::newRow("setlist") << true;
+    }
+
+    void ontoItself()
+    {
+        QFETCH(bool, setlist);
+        SongPage f([] {
+            StoreTitle(DataSng[7] + 18, QStringLiteral("  Same Song"));
+            DataSng[7][4] = 200;
+            DataSng[7][40] = 9;
+            StoreTitle(DataSet[7] + 112, QStringLiteral("Same Set"));
+            DataSet[7][3] = 77;
+        });
+        Ctn_Ss& p = f.page;
+        f.Click(setlist ? p.Lbx_SsSet : p.Lbx_SsSng, 7);
+        const std::vector<uint8_t> before = support::Snapshot();
+        const QStringList songs = Column(p.Lbx_SsSng, 1), sets = Column(p.Lbx_SsSet, 1);
+
+        AnswerDialog(Answer::Copy, 7);
+        if (setlist)
+            p.Lbx_SsSet_ContextualMenuAction(QStringLiteral("Copy To"));
+        else
+            p.Lbx_SsSng_ContextualMenuAction(QStringLiteral("Copy To"));
+        QTRY_COMPARE((setlist ? p.Tmr_CopySet : p.Tmr_CopySng)->RunMode(), RunModes::Off);
+
+        QCOMPARE(support::ChangedBytes(before), QList<ByteChange>{});
+        QCOMPARE(Column(p.Lbx_SsSng, 1), songs);
+        QCOMPARE(Column(p.Lbx_SsSet, 1), sets);
+        QStringList told{"SetStatus(Copy completed)", "ResetConnect()"};
+        if (setlist)
+            told.prepend(QStringLiteral("ChangeSetTtl(7)"));
+        QCOMPARE(f.main.calls, told);
+    }
 };
 
 QTEST_MAIN(TestSongPageCopy)
