@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "SongPage.h"
 #include "core/Main.h"
 #include "device/Ctn_Trn.h"
 #include "dialogs/WindowCopy.h"
@@ -25,6 +26,9 @@
 #include "support/ScriptedPrompts.h"
 
 using namespace Module1;
+using songtest::ChangesBetween;
+using songtest::Column;
+using songtest::In;
 using support::ByteChange;
 
 namespace {
@@ -70,14 +74,6 @@ void Pick(fw::PopupMenu* d, const QString& text)
     QCOMPARE(d->SelectedRowText(), text);
 }
 
-QStringList Column(const fw::ListBox* l, int column)
-{
-    QStringList out;
-    for (int r = 0; r < l->RowCount(); ++r)
-        out << l->CellTextAt(r, column);
-    return out;
-}
-
 // The 16 bytes of a title field from `offset`, as byte changes.
 void ExpectTitle(QList<ByteChange>& out, int area, int item, int offset, const uint8_t* now, const char* text)
 {
@@ -94,28 +90,6 @@ QList<ByteChange> Sorted(QList<ByteChange> changes)
         return std::tie(a.area, a.item, a.offset) < std::tie(b.area, b.item, b.offset);
     });
     return changes;
-}
-
-// Item `item` of area `area` in a snapshot of the image.
-uint8_t* In(std::vector<uint8_t>& image, int area, int item)
-{
-    size_t at = 0;
-    for (const AreaInfo& a : Areas) {
-        if (a.area == area)
-            return image.data() + at + size_t(item) * a.bytesPerItem;
-        at += size_t(a.items) * a.bytesPerItem;
-    }
-    return nullptr;
-}
-
-// The changes that turn `before` into `after`, as ChangedBytes lists them.
-QList<ByteChange> ChangesBetween(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after)
-{
-    const std::vector<uint8_t> now = SnapshotImage();
-    RestoreImage(after);
-    const QList<ByteChange> out = support::ChangedBytes(before);
-    RestoreImage(now);
-    return out;
 }
 
 // The bytes in which two data files differ, named by the area, item and
