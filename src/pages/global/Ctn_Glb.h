@@ -128,4 +128,15 @@ private:
     // its record byte `offset` = row + `added`. The row chosen, or -1 when
     // nothing was stored.
     int StoreDevChoice(fw::PopupMenu* d, int column, int offset, int added);
+    // Follows the SysEx cell editor just opened at (row, column): whether the
+    // user changes its text, by key, paste or drop.
+    void WatchSysEdit(int row, int column);
+
+    // The SysEx cell last opened for editing and whether its text was edited.
+    struct SysEdit {
+        int row = -1;
+        int column = -1;
+        bool edited = false;
+    };
+    SysEdit m_sysEdit;
 };

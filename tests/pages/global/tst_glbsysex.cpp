@@ -87,6 +87,8 @@ private slots:
     void escapeStoresNothing();
     void selectionAndEditing();
     void emptyByteTypedBack();
+    void untouchedEditStoresNothing_data();
+    void untouchedEditStoresNothing();
 
 private:
     fw::ListBox* list() { return f->page.Lbx_GlbSys; }
@@ -225,6 +227,52 @@ void TestGlbSysEx::emptyByteTypedBack()
     f->Reload();
     QCOMPARE(list()->CellTextAt(26, 9), QStringLiteral("--"));
     const auto before = support::Snapshot();
+    ClickCell(list(), 26, 9);
+    Type(list(), QStringLiteral("--"));
+    EndWith(list(), Qt::Key_Return);
+    QCOMPARE(ChangedBytes(before), (Changes{Sys(26, 8, 200, 128)}));
+}
+
+void TestGlbSysEx::untouchedEditStoresNothing_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("Return") << "Return";
+    QTest::newRow("Tab") << "Tab";
+    QTest::newRow("click on another byte") << "byte";
+    QTest::newRow("click on a title") << "title";
+}
+
+// Opening a cell is a look: left as it opened, the edit stores nothing, so a
+// loaded byte above 128 keeps its value although its cell reads "--".
+void TestGlbSysEx::untouchedEditStoresNothing()
+{
+    QFETCH(QString, end);
+    DataSys[3][40] = 200;  // message 26, byte 9
+    DataSys[3][41] = 0x2A;  // its byte 10
+    f->Reload();
+    const auto before = support::Snapshot();
+
+    ClickCell(list(), 26, 9);
+    QVERIFY(Editor(list()));
+    if (end == QLatin1String("Return"))
+        EndWith(list(), Qt::Key_Return);
+    else if (end == QLatin1String("Tab"))
+        EndWith(list(), Qt::Key_Tab);
+    else if (end == QLatin1String("title"))
+        ClickCell(list(), 26, 0);
+    else {
+        ClickCell(list(), 26, 10);
+        QCOMPARE(f->page.ClmSys, 9);
+        EndWith(list(), Qt::Key_Return);
+    }
+
+    QTRY_VERIFY(!Editor(list()));
+    QCOMPARE(ChangedBytes(before), Changes{});
+    QCOMPARE(list()->CellTextAt(26, 9), QStringLiteral("--"));
+    QCOMPARE(list()->CellTextAt(26, 10), QStringLiteral("2A"));
+    QCOMPARE(prompts->Calls().size(), 0);
+
+    // The same cell typed into afterwards stores what was typed.
     ClickCell(list(), 26, 9);
     Type(list(), QStringLiteral("--"));
     EndWith(list(), Qt::Key_Return);
