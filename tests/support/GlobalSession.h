@@ -1,11 +1,17 @@
 #pragma once
 // A session on the real editor, as a user works it: a press on a control, a
-// choice from a popup's own list, a title typed over; and what a saved data
-// file holds, read back as the changes of the data image it stands for.
+// choice from a popup's own list, a title typed over; NEW, OPEN and SAVE
+// through the transfer page; and what a saved data file holds, read back as
+// the changes of the data image it stands for.
 #include <QAbstractItemView>
 #include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "ScriptedPrompts.h"
+#include "core/Main.h"
+#include "device/Ctn_Trn.h"
 #include "files/DataFile.h"
 #include "framework/Controls.h"
 #include "framework/PopupMenu.h"
@@ -78,5 +84,64 @@ inline QList<ByteChange> FileChanges(const QByteArray& before, const QByteArray&
             out << ByteChange{-1, 0, at, uint8_t(before[at]), uint8_t(after[at])};
     return out;
 }
+
+// The real main window, past its opening screen, with no timer running on
+// its own; scripted prompts answer its boxes and file dialogs while a
+// session lives, and its files go to a folder of its own.
+struct EditorSession {
+    Main* m = Main::Instance();
+    ScriptedPrompts prompts;
+    QTemporaryDir dir;
+
+    EditorSession()
+    {
+        m->tmr_Open->SetRunMode(fw::Timer::RunModes::Off);
+        if (m->Btn_MainGlb->isHidden()) {
+            m->DisplayInitial();
+            if (!QTest::qWaitForWindowExposed(m))
+                qWarning("the main window was not shown");
+        }
+        m->Ctn_Trn1->Tmr_Connect->SetRunMode(fw::Timer::RunModes::Off);
+    }
+
+    // NEW on the transfer page, answered OK: the default image on every page.
+    void NewEdit()
+    {
+        Press(m->Btn_MainTrn);
+        prompts.AnswerBox(fw::BoxResult::Ok);
+        Press(m->Ctn_Trn1->Btn_TransNew);
+    }
+
+    // SAVE on the transfer page into a new file `name`; the file's bytes.
+    QByteArray Save(const QString& name)
+    {
+        Press(m->Btn_MainTrn);
+        const QString path = dir.filePath(name);
+        prompts.AnswerSave(path);
+        Press(m->Ctn_Trn1->Btn_TransSave);
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // OPEN on the transfer page of a file holding `bytes`.
+    void Open(const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(QStringLiteral("opened.zqd"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), qint64(bytes.size()));
+        f.close();
+        Press(m->Btn_MainTrn);
+        prompts.AnswerOpen(path);
+        Press(m->Ctn_Trn1->Btn_TransOpen);
+    }
+
+    // The data file Save would write of the image now.
+    static QByteArray FileOfImage()
+    {
+        DataFile::FileMake();
+        return DataFile::BufferOutBytes();
+    }
+};
 
 }  // namespace support

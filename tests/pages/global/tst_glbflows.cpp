@@ -2,10 +2,9 @@
 // every step a click, a choice from a popup's list or a key, the other pages
 // looked at, then SAVE through the transfer page. The file on disk must differ
 // from the file the session started from in exactly the bytes of its edits.
-#include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
+#include <memory>
 #include <tuple>
 
 #include "ScriptedPrompts.h"
@@ -72,7 +71,6 @@ class TestGlbFlows : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
 
@@ -86,72 +84,30 @@ private:
     void BrowseEverything();
     // A byte cell of the SysEx list typed into and ended with Return.
     void TypeSysEx(int row, int column, const QString& text);
-    // SAVE on the transfer page into a new file; its bytes.
-    QByteArray Save(const QString& name);
-    // OPEN on the transfer page of a file holding `file`.
-    void Open(const QByteArray& file);
+    QByteArray Save(const QString& name) { return session->Save(name); }
 
+    std::unique_ptr<support::EditorSession> session;
     Main* m = nullptr;
     Ctn_Glb* g = nullptr;
     ScriptedPrompts* prompts = nullptr;
-    QTemporaryDir* dir = nullptr;
     QByteArray defaultFile;
 };
 
-void TestGlbFlows::initTestCase()
-{
-    prompts = new ScriptedPrompts;
-    m = Main::Instance();
-    m->tmr_Open->SetRunMode(fw::Timer::RunModes::Off);
-    m->DisplayInitial();
-    m->Ctn_Trn1->Tmr_Connect->SetRunMode(fw::Timer::RunModes::Off);
-    QVERIFY(QTest::qWaitForWindowExposed(m));
-    g = m->Ctn_Glb1;
-}
-
 void TestGlbFlows::init()
 {
-    // A new edit, as NEW on the transfer page starts one.
-    Press(m->Btn_MainTrn);
-    prompts->AnswerBox(fw::BoxResult::Ok);
-    Press(m->Ctn_Trn1->Btn_TransNew);
-    DataFile::FileMake();
-    defaultFile = DataFile::BufferOutBytes();
-    dir = new QTemporaryDir;
-    QVERIFY(dir->isValid());
+    session = std::make_unique<support::EditorSession>();
+    m = session->m;
+    g = m->Ctn_Glb1;
+    prompts = &session->prompts;
+    session->NewEdit();
+    defaultFile = support::EditorSession::FileOfImage();
 }
 
 void TestGlbFlows::cleanup()
 {
     QCOMPARE(prompts->UnexpectedCount(), 0);
     QCOMPARE(prompts->PendingAnswers(), 0);
-    prompts->Clear();
-    delete dir;
-    dir = nullptr;
-}
-
-QByteArray TestGlbFlows::Save(const QString& name)
-{
-    Press(m->Btn_MainTrn);
-    const QString path = dir->filePath(name);
-    prompts->AnswerSave(path);
-    Press(m->Ctn_Trn1->Btn_TransSave);
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return f.readAll();
-}
-
-void TestGlbFlows::Open(const QByteArray& file)
-{
-    const QString path = dir->filePath(QStringLiteral("opened.zqd"));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(file), qint64(file.size()));
-    f.close();
-    Press(m->Btn_MainTrn);
-    prompts->AnswerOpen(path);
-    Press(m->Ctn_Trn1->Btn_TransOpen);
+    session.reset();
 }
 
 void TestGlbFlows::TypeSysEx(int row, int column, const QString& text)
@@ -298,8 +254,7 @@ void TestGlbFlows::browseALoadedHostileImageThenSave()
     Ctn_Trn::WaitScaleForTests = 1.0;
     QCOMPARE(prompts->BoxTexts().last(), QStringLiteral("Data Load is complete."));
     QVERIFY(Snapshot() == unit.image());
-    DataFile::FileMake();
-    const QByteArray loaded = DataFile::BufferOutBytes();
+    const QByteArray loaded = support::EditorSession::FileOfImage();
 
     Press(m->Btn_MainGlb);
     QCOMPARE(g->Lbx_GlbSys->CellTextAt(0, 1), QStringLiteral("--"));
@@ -452,7 +407,7 @@ void TestGlbFlows::editEverySectionThenSave()
     QCOMPARE(FileChanges(defaultFile, file), expected);
 
     // Opened again, the page shows the session as the full fill writes it.
-    Open(file);
+    session->Open(file);
     Press(m->Btn_MainGlb);
     QCOMPARE(g->Lbx_GlbMidi->CellTextAt(1, 1), QStringLiteral("Send (MIDI Out)"));
     QCOMPARE(g->Lbx_GlbMidi->CellTextAt(2, 1), QStringLiteral("Device (Synth)"));
