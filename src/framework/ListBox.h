@@ -15,6 +15,8 @@ namespace fw {
 
 // Rows and columns of cell text over QTableWidget, with a selected row that
 // raises Change on every change, whether made by code or by the user.
+// ListBox.cpp: rows, selection, painting, clicks, context menu;
+// ListBoxEdit.cpp: in-place editing; ListBoxDrag.cpp: row dragging.
 class ListBox : public QTableWidget {
     Q_OBJECT
 public:
@@ -97,7 +99,10 @@ signals:
     void CellDoubleClicked(int row, int column);  // a double click on a cell
     // The edit of this cell ended and its text is in the cell: by Return, Tab,
     // the focus leaving the editor or a press elsewhere in the list. Escape
-    // abandons the edit without CellAction, the cell keeping its text.
+    // abandons the edit without CellAction, the cell keeping its text. When
+    // the editor's focus goes with its window (another window comes up, the
+    // window closes) CellAction follows from the event loop, and not at all
+    // once the list is gone.
     void CellAction(int row, int column);
 
     // The events of one row drag, in their order: DragRow (above); DragEnter
