@@ -91,7 +91,8 @@ public:
     // Also runs for a title the user changed without a key (a paste, a drop).
     void Txf_GlbDevTtl_KeyUp();
     bool Lbx_GlbSys_CellClick(int64_t row, int64_t column);
-    // The edit of cell (row, column) ended.
+    // The edit of cell (row, column) ended. One the user ended without
+    // changing the text is a look and stores nothing.
     void Lbx_GlbSys_CellAction(int64_t row, int64_t column);
     void Dcb_GlbMidi1_SelectionChanged();
 
