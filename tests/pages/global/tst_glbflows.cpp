@@ -76,7 +76,7 @@ private slots:
 
     void browseThePageThenSave();
     void browseALoadedHostileImageThenSave();
-    void editEverySectionThenSave();
+    void editEveryListThenSave();
 
 private:
     // Every row of every list clicked, a SysEx byte of each message opened
@@ -276,7 +276,7 @@ void TestGlbFlows::browseALoadedHostileImageThenSave()
 // operation mode to a setlist and five presets per song. Each change lands in
 // exactly its bytes, in the image and in the saved file; a retitled setlist
 // shows in the operation mode it is.
-void TestGlbFlows::editEverySectionThenSave()
+void TestGlbFlows::editEveryListThenSave()
 {
     const std::vector<uint8_t> start = Snapshot();
     // The other pages first send a program change to that device.
