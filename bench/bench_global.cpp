@@ -2,12 +2,13 @@
 // with every page built, a user's click on a row of each of the page's lists
 // (the click, the change of row and the refill of its popups), and the edits:
 // a choice in a popup, a key in the device title field (the other pages'
-// MIDI lists follow through ChangeDev).
+// MIDI lists follow through ChangeDev), a SysEx byte typed in place.
 //
 //   bench_global [runs]      (default 20; offscreen unless QT_QPA_PLATFORM is set)
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "core/Main.h"
 #include "model/Module1.h"
 #include "pages/global/Ctn_Glb.h"
+#include "pages/global/GlbTables.h"
 
 namespace {
 
@@ -98,6 +100,7 @@ int main(int argc, char** argv)
     Main* m = Main::Instance();
     m->tmr_Open->SetRunMode(fw::Timer::RunModes::Off);
     m->show();
+    m->activateWindow();
     m->DisplayInitial();
     m->ActMainBtn(4);
     QApplication::processEvents();
@@ -139,5 +142,32 @@ int main(int argc, char** argv)
     Print("choose Max.Bank", ChooseRows(g->Dcb_GlbOth, 0, 299, runs));
     Click(g->Lbx_GlbOth, 3, 0);
     Print("choose presets per song", ChooseRows(g->Dcb_GlbOth, 0, 3, runs));
+
+    // A SysEx byte: the click that opens its editor, then the Return that
+    // ends the edit and stores the byte (the list closes its editor once the
+    // key has been handled: the pending events are part of it).
+    std::vector<double> open, store;
+    for (int r = 0; r < runs; ++r) {
+        const int row = (7 * r) % 80, column = 1 + r % 16;
+        open.push_back(Time([&] { Click(g->Lbx_GlbSys, row, column); }));
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : g->Lbx_GlbSys->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                editor = e;
+        if (!editor) {
+            std::fprintf(stderr, "no editor opened\n");
+            return 1;
+        }
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("3C"));
+        store.push_back(Time([&] { QTest::keyClick(editor, Qt::Key_Return); }));
+    }
+    const glb::SysPlace last = glb::SysAt((7 * (runs - 1)) % 80, (runs - 1) % 16);
+    if (Module1::DataSys[last.row][last.column] != 0x3C) {
+        std::fprintf(stderr, "the SysEx byte was not stored\n");
+        return 1;
+    }
+    Print("click SysEx byte (edit)", open);
+    Print("Return in SysEx byte", store);
     return 0;
 }

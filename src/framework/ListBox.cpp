@@ -77,6 +77,10 @@ ListBox::ListBox(int columns, QWidget* parent) : QTableWidget(parent), m_selecte
     pal.setColor(QPalette::Text, Qt::white);
     setPalette(pal);
 
+    m_autoScroll = new QTimer(this);
+    m_autoScroll->setInterval(50);
+    connect(m_autoScroll, &QTimer::timeout, this, &ListBox::AutoScroll);
+
     // Code selections and the user's alike arrive here, synchronously.
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (!m_restructuring)
@@ -268,9 +272,11 @@ void ListBox::mousePressEvent(QMouseEvent* e)
     // A press anywhere in the list ends an open edit first, so its CellAction
     // comes before this click's CellClick.
     EndEdit();
+    m_pressKept = false;
     // A context click leaves the selection alone: the menu's handlers read
     // the selected row, not the row under the pointer.
     if (e->button() == Qt::RightButton) {
+        m_pressKept = true;
         e->accept();
         return;
     }
@@ -282,11 +288,16 @@ void ListBox::mousePressEvent(QMouseEvent* e)
     const int row = index.row();
     const int column = index.column();
     if (CellClick && CellClick(row, column)) {
+        m_pressKept = true;
         e->accept();
         return;
     }
     // The handler may have refilled the list; the base class looks again.
     QTableWidget::mousePressEvent(e);
+    if (m_rowDragging && row < rowCount()) {
+        m_pressRow = row;
+        m_pressPos = e->position().toPoint();
+    }
 }
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent* e)

@@ -241,6 +241,36 @@ private slots:
         QCOMPARE(f.list.SelectedRowIndex(), consumed ? 1 : 3);
     }
 
+    // A press the list kept from Qt's view (consumed by CellClick, or with the
+    // right button) selects nothing as the pointer moves on to other rows with
+    // the button held and is released there.
+    void keptPressSelectsNothingLater_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::newRow("consumed left press") << int(Qt::LeftButton);
+        QTest::newRow("right press") << int(Qt::RightButton);
+    }
+
+    void keptPressSelectsNothingLater()
+    {
+        QFETCH(int, button);
+        ListFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.list));
+        f.list.SetSelectedRowIndex(1);
+        f.changes.clear();
+        f.list.CellClick = [](int, int column) { return column > 0; };
+        const auto b = Qt::MouseButton(button);
+        QTest::mousePress(f.list.viewport(), b, {}, f.CellCentre(3, 1));
+        QTest::mouseMove(f.list.viewport(), f.CellCentre(4, 1));
+        QTest::mouseMove(f.list.viewport(), f.CellCentre(0, 0));
+        QTest::mouseRelease(f.list.viewport(), b, {}, f.CellCentre(0, 0));
+        QCOMPARE(f.changes, QList<int>{});
+        QCOMPARE(f.list.SelectedRowIndex(), 1);
+        // An ordinary click still selects.
+        f.Click(2, 0);
+        QCOMPARE(f.changes, QList<int>{2});
+    }
+
     // A handler that refills the list on the press must not leave a stale row.
     void cellClickMayRefill()
     {

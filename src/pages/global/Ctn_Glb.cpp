@@ -98,6 +98,9 @@ Ctn_Glb::Ctn_Glb(QWidget* parent) : QWidget(parent)
     // Once a list has a selected row the user cannot clear it.
     for (fw::ListBox* l : {Lbx_GlbOth, Lbx_GlbMidi, Lbx_GlbDev, Lbx_GlbSys})
         l->SetRequiresSelection(true);
+    // The SysEx bytes are typed in place; the titles are not.
+    for (int c = 1; c <= 16; ++c)
+        Lbx_GlbSys->SetColumnEditable(c, true);
 
     // Handlers are connected only after every control has its design values.
     Lbx_GlbOth->CellClick = [this](int r, int c) { return Lbx_GlbOth_CellClick(r, c); };
@@ -116,6 +119,8 @@ Ctn_Glb::Ctn_Glb(QWidget* parent) : QWidget(parent)
     connect(Dcb_GlbDev4, &fw::PopupMenu::SelectionChanged, this, &Ctn_Glb::Dcb_GlbDev4_SelectionChanged);
     connect(Txf_GlbDevTtl, &fw::TextField::KeyUp, this, &Ctn_Glb::Txf_GlbDevTtl_KeyUp);
     connect(Txf_GlbDevTtl, &fw::TextField::EditedWithoutKey, this, &Ctn_Glb::Txf_GlbDevTtl_KeyUp);
+    Lbx_GlbSys->CellClick = [this](int r, int c) { return Lbx_GlbSys_CellClick(r, c); };
+    connect(Lbx_GlbSys, &fw::ListBox::CellAction, this, &Ctn_Glb::Lbx_GlbSys_CellAction);
     connect(Dcb_GlbMidi1, &fw::PopupMenu::SelectionChanged, this, &Ctn_Glb::Dcb_GlbMidi1_SelectionChanged);
 }
 

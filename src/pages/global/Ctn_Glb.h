@@ -10,6 +10,7 @@
 //   Ctn_Glb_Fill.cpp     the fills of the four lists and the nine popups
 //   Ctn_Glb_Midi.cpp     MIDI settings list and its four popups
 //   Ctn_Glb_Dev.cpp      device list, title field and device popups
+//   Ctn_Glb_Sys.cpp      SysEx byte cells
 //   Ctn_Glb_Oth.cpp      OTHERS list and its popup
 //   GlbTables.*          texts, items and byte rules, without widgets
 #include <QWidget>
@@ -89,6 +90,10 @@ public:
     void Dcb_GlbDev4_SelectionChanged();
     // Also runs for a title the user changed without a key (a paste, a drop).
     void Txf_GlbDevTtl_KeyUp();
+    bool Lbx_GlbSys_CellClick(int64_t row, int64_t column);
+    // The edit of cell (row, column) ended. One the user ended without
+    // changing the text is a look and stores nothing.
+    void Lbx_GlbSys_CellAction(int64_t row, int64_t column);
     void Dcb_GlbMidi1_SelectionChanged();
 
     // ---- methods ----------------------------------------------------------------------
@@ -124,4 +129,15 @@ private:
     // its record byte `offset` = row + `added`. The row chosen, or -1 when
     // nothing was stored.
     int StoreDevChoice(fw::PopupMenu* d, int column, int offset, int added);
+    // Follows the SysEx cell editor just opened at (row, column): whether the
+    // user changes its text, by key, paste or drop.
+    void WatchSysEdit(int row, int column);
+
+    // The SysEx cell last opened for editing and whether its text was edited.
+    struct SysEdit {
+        int row = -1;
+        int column = -1;
+        bool edited = false;
+    };
+    SysEdit m_sysEdit;
 };

@@ -35,7 +35,9 @@ fw::RoundRect* Frame(QWidget* parent, int left, int top, int width, int height, 
 // A frame's caption: on the page, above its frame.
 fw::Label* FrameCaption(QWidget* page, const char* text, int left, int top)
 {
-    return fw::MakeLabel(page, QString::fromLatin1(text), At(left, top, 180, 20, SystemFont, 15, Qt::AlignLeft, true));
+    Look l = At(left, top, 180, 20, SystemFont, 15, Qt::AlignLeft, true);
+    l.shrinkToFit = true;
+    return fw::MakeLabel(page, QString::fromLatin1(text), l);
 }
 
 fw::Oval* SwitchOval(QWidget* frame, int left, int top)
@@ -62,10 +64,18 @@ fw::PopupMenu* Popup(QWidget* parent, int left, int top, int width, const char* 
     return d;
 }
 
+// A fixed caption. Where this platform's font runs wider than the design's
+// the font shrinks rather than clip; a caption the page rewrites is fitted to
+// the longest text it will show, then takes its design text.
 fw::Label* Caption(QWidget* parent, const char* text, int left, int top, int width, Qt::Alignment align,
-                   int size = 13)
+                   int size = 13, const char* longest = nullptr, bool italic = false)
 {
-    return fw::MakeLabel(parent, QString::fromLatin1(text), At(left, top, width, 20, SystemFont, size, align));
+    Look l = At(left, top, width, 20, SystemFont, size, align);
+    l.italic = italic;
+    l.shrinkToFit = true;
+    fw::Label* c = fw::MakeLabel(parent, QString::fromLatin1(longest ? longest : text), l);
+    c->SetText(QString::fromLatin1(text));
+    return c;
 }
 
 fw::PushButton* PageButton(QWidget* parent, const char* caption, int left)
@@ -85,8 +95,13 @@ constexpr int XpdlShift = 590;
 
 fw::Label* XpdlLabel(QWidget* frame, int pedal, int k)
 {
-    return Caption(frame, XpdlCaption[k], XpdlLabelLeft[k] + pedal * XpdlShift, XpdlTop[k], 65, Qt::AlignRight);
+    return Caption(frame, XpdlCaption[k], XpdlLabelLeft[k] + pedal * XpdlShift, XpdlTop[k], 65, Qt::AlignRight, 13,
+                   k == 0 ? nullptr : "Max. Value");
 }
+
+// The captions of MIDI popups 2..4 read, by message type, "Device", "Port",
+// "PC#", "CC#", "Note#", "SysRT", "SysEx", "Time", "Value" or "Velocity".
+constexpr const char* MidiCaptionLongest = "Velocity";
 
 fw::PopupMenu* XpdlPopup(QWidget* frame, int pedal, int k)
 {
@@ -176,9 +191,9 @@ void Ctn_Pst::CreateControls1()
     Dcb_PstMidi3 = Popup(Rr_PstMidi, 811, 454, 110);
     Dcb_PstMidi4 = Popup(Rr_PstMidi, 959, 454, 110);
     Lbl_PstMidi1 = Caption(Rr_PstMidi, "Msg. Type", 412, 432, 60, Qt::AlignLeft);
-    Lbl_PstMidi2 = Caption(Rr_PstMidi, "Null", 559, 432, 60, Qt::AlignLeft);
-    Lbl_PstMidi3 = Caption(Rr_PstMidi, "Null", 811, 432, 60, Qt::AlignLeft);
-    Lbl_PstMidi4 = Caption(Rr_PstMidi, "Null", 959, 432, 60, Qt::AlignLeft);
+    Lbl_PstMidi2 = Caption(Rr_PstMidi, "Null", 559, 432, 60, Qt::AlignLeft, 13, MidiCaptionLongest);
+    Lbl_PstMidi3 = Caption(Rr_PstMidi, "Null", 811, 432, 60, Qt::AlignLeft, 13, MidiCaptionLongest);
+    Lbl_PstMidi4 = Caption(Rr_PstMidi, "Null", 959, 432, 60, Qt::AlignLeft, 13, MidiCaptionLongest);
     Lbl_PstMidi4->setToolTip(QStringLiteral("Value"));
     Lbl_PstBg1 = FrameCaption(this, "PRESET LIST", 40, 11);
     Lbl_PstBg3 = FrameCaption(this, "TITLE / BPM / VOLUME", 40, 355);
@@ -186,13 +201,14 @@ void Ctn_Pst::CreateControls1()
     Lbl_PstBg6 = FrameCaption(this, "IA COMBINATION", 320, 11);
     Lbl_PstBg4 = FrameCaption(this, "MIDI", 320, 255);
     Lbx_PstPst = fw::MakeList(this, At(10, 35, 258, 306, DataFont, 14), 2, {70});
+    Lbx_PstPst->SetAllowRowDragging(true);
+    Lbx_PstPst->SetAllowRowReordering(true);
+    Lbx_PstPst->SetDropIndicatorVisible(true);
     Cbx_PstChk = fw::MakeCheckBox(this, At(605, 14, 20, 15));
     Cbx_PstChk->setFocusPolicy(Qt::StrongFocus);
     Lbl_SwIaOnly = Caption(this, "Keep the page being edited", 630, 12, 179, Qt::AlignLeft, 14);
-    Lbl_SwIaOnly1 = Caption(this, "IA Switch Only (Latched and Link/Pst)", 900, 12, 242, Qt::AlignRight, 14);
-    QFont italic = Lbl_SwIaOnly1->font();
-    italic.setItalic(true);
-    Lbl_SwIaOnly1->setFont(italic);
+    Lbl_SwIaOnly1 = Caption(this, "IA Switch Only (Latched and Link/Pst)", 900, 12, 242, Qt::AlignRight, 14, nullptr,
+                            true);
     Rr_PstXpdl1 = Frame(this, 600, 524, 550, 136);
     Dcb_PstXpdl7 = XpdlPopup(Rr_PstXpdl1, 1, 0);
 }
@@ -269,6 +285,13 @@ void Ctn_Pst::ConnectHandlers()
     };
     Lbx_PstPst->ContextualMenuAction = [this](const QString& item) { return Lbx_PstPst_ContextualMenuAction(item); };
     Lbx_PstPst_Open();
+    connect(Lbx_PstPst, &fw::ListBox::DropObjectOnRow, this, &Ctn_Pst::Lbx_PstPst_DropObjectOnRow);
+    Lbx_PstPst->DragRow = [this](int row) { return Lbx_PstPst_DragRow(row); };
+    connect(Lbx_PstPst, &fw::ListBox::DragReorderRows, this,
+            [this](int newPosition) { Lbx_PstPst_DragReorderRows(newPosition, -1); });
+    connect(Lbx_PstPst, &fw::ListBox::DragExit, this, &Ctn_Pst::Lbx_PstPst_DragExit);
+    connect(Lbx_PstPst, &fw::ListBox::DragEnter, this, &Ctn_Pst::Lbx_PstPst_DragEnter);
+    connect(Lbx_PstPst, &fw::ListBox::DragFinished, this, &Ctn_Pst::Lbx_PstPst_DragFinished);
 
     connect(Dcb_PstXpdl7, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl7_SelectionChanged);
     connect(Dcb_PstXpdl8, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl8_SelectionChanged);

@@ -91,8 +91,7 @@ private slots:
     void hostileImage();
 
 private:
-    // Every row of every list clicked in turn, then the SysEx list's byte
-    // cells of a few rows (they only start an edit).
+    // Every row of every list clicked in turn.
     void ClickEverything();
     std::unique_ptr<support::GlobalPage> f;
 };
@@ -381,10 +380,16 @@ void TestGlbPage::listAndPopupAgree()
 void TestGlbPage::ClickEverything()
 {
     Ctn_Glb& g = f->page;
-    for (fw::ListBox* l : {g.Lbx_GlbMidi, g.Lbx_GlbDev, g.Lbx_GlbOth, g.Lbx_GlbSys}) {
+    for (fw::ListBox* l : {g.Lbx_GlbMidi, g.Lbx_GlbDev, g.Lbx_GlbOth}) {
         for (int r = l->RowCount() - 1; r >= 0; --r)
             ClickCell(l, r, r % l->ColumnCount());
         ClickCell(l, 0, 0);
+    }
+    // A SysEx byte cell opens for typing and is left as it opened; its title
+    // selects the row and ends that edit.
+    for (int r = g.Lbx_GlbSys->RowCount() - 1; r >= 0; --r) {
+        ClickCell(g.Lbx_GlbSys, r, 1 + r % 16);
+        ClickCell(g.Lbx_GlbSys, r, 0);
     }
     QCOMPARE(g.GlbDisplaying, 0);
 }

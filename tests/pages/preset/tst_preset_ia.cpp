@@ -202,8 +202,12 @@ void TestPresetIa::panelShowsTitlesOfThePage()
     StoreTitle(DataPgTtl + 16 * 4, QStringLiteral("  Live  "));
     StoreTitle(DataSw[4 * 9 + 8] + 112, QStringLiteral("Boost"));
     StoreTitle(DataSw[4 * 9 + 0] + 112, QString());
+    StoreTitle(DataSw[4 * 9 + 1] + 112, QStringLiteral("<b>Lead</b>"));
     f.Reload();
     GoToPage(p, 4);
+    // Stored titles are plain text, tags and all.
+    QCOMPARE(p->Lbl_PstSw02->Text(), QStringLiteral("<b>Lead</b>"));
+    QCOMPARE(p->Lbl_PstSw02->textFormat(), Qt::PlainText);
     QCOMPARE(p->Lbl_PstPgTtl->Text(), QStringLiteral("Live"));
     QCOMPARE(p->Lbl_PstSw09->Text(), QStringLiteral("Boost"));
     QCOMPARE(p->Lbl_PstSw01->Text(), QString());

@@ -31,6 +31,7 @@ class TestPresetPage : public QObject {
 private slots:
     void designStateBeforeTheFirstRefresh();
     void designGeometry();
+    void captionsFitTheirBoxes();
     void refreshRebuildsEveryRowFromNothing();
     void refreshShowsTheGivenRow();
     void pickingAPresetLoadsIt_data();
@@ -140,6 +141,42 @@ void TestPresetPage::designGeometry()
     for (int i = 0; i < one.size(); ++i)
         QCOMPARE(OnPage(two[i], &page), OnPage(one[i], &page).translated(shift));
     QCOMPARE(OnPage(page.Dcb_PstXpdl6, &page), QRect(360, 620, 155, 22));
+}
+
+// Every fixed caption, with every text it shows, fits its designed box in
+// this platform's fonts: none is clipped.
+void TestPresetPage::captionsFitTheirBoxes()
+{
+    support::RecordingMain main;
+    Ctn_Pst page;
+    const QStringList midi{"Null", "Device", "Port", "PC#", "CC#", "Note#", "SysRT", "SysEx", "Time", "Value",
+                           "Velocity"};
+    const QStringList pedal{"Null", "Device", "CC#", "Max. Value", "Min. Value", "Beg. Value"};
+    const QList<QPair<fw::Label*, QStringList>> captions{
+        {page.Lbl_PstBg1, {"PRESET LIST"}},
+        {page.Lbl_PstBg3, {"TITLE / BPM / VOLUME"}},
+        {page.Lbl_PstBg4, {"MIDI"}},
+        {page.Lbl_PstBg5, {"XPDL.1"}},
+        {page.Lbl_PstBg6, {"IA COMBINATION"}},
+        {page.Lbl_PstBg7, {"XPDL.2"}},
+        {page.Lbl_SwIaOnly, {"Keep the page being edited"}},
+        {page.Lbl_SwIaOnly1, {"IA Switch Only (Latched and Link/Pst)"}},
+        {page.Lbl_PstPstTtl, {"Preset Title"}},
+        {page.Lbl_PstBpm, {"BPM"}},
+        {page.Lbl_PstPg, {"PAGE 1", "PAGE 8"}},
+        {page.Lbl_PstMidi1, {"Msg. Type"}}, {page.Lbl_PstMidi2, midi}, {page.Lbl_PstMidi3, midi}, {page.Lbl_PstMidi4, midi},
+        {page.Lbl_PstXpdl1, {"Select"}}, {page.Lbl_PstXpdl2, pedal}, {page.Lbl_PstXpdl3, pedal},
+        {page.Lbl_PstXpdl4, pedal}, {page.Lbl_PstXpdl5, pedal}, {page.Lbl_PstXpdl6, pedal},
+        {page.Lbl_PstXpdl7, {"Select"}}, {page.Lbl_PstXpdl8, pedal}, {page.Lbl_PstXpdl9, pedal},
+        {page.Lbl_PstXpdl10, pedal}, {page.Lbl_PstXpdl11, pedal}, {page.Lbl_PstXpdl12, pedal}};
+    for (const auto& [label, texts] : captions) {
+        QVERIFY(texts.contains(label->Text()));
+        for (const QString& t : texts) {
+            const int needed = QFontMetrics(label->font()).horizontalAdvance(t);
+            QVERIFY2(needed <= label->contentsRect().width(),
+                     qPrintable(QStringLiteral("\"%1\" needs %2 of %3").arg(t).arg(needed).arg(label->width())));
+        }
+    }
 }
 
 void TestPresetPage::refreshRebuildsEveryRowFromNothing()
