@@ -117,20 +117,29 @@ private slots:
         QCOMPARE(f.main.calls, (QStringList{"ChangeSetTtl(8)", "SetStatus(Copy completed)", "ResetConnect()"}));
     }
 
+    // CANCEL, the window closed, or an answer found on the tick that is
+    // neither cancelled nor confirmed, which ends the poll as on the preset
+    // and switch pages.
     void notCopied_data()
     {
         QTest::addColumn<bool>("setlist");
         QTest::addColumn<int>("answer");
-        QTest::newRow("song, CANCEL") << false << int(Answer::Cancel);
-        QTest::newRow("song, window closed") << false << int(Answer::Close);
-        QTest::newRow("setlist, CANCEL") << true << int(Answer::Cancel);
-        QTest::newRow("setlist, window closed") << true << int(Answer::Close);
+        QTest::addColumn<qint64>("onTheTick");  // CopyDone when the tick runs; 0: the dialog's own
+        QTest::newRow("song, CANCEL") << false << int(Answer::Cancel) << qint64(0);
+        QTest::newRow("song, window closed") << false << int(Answer::Close) << qint64(0);
+        QTest::newRow("setlist, CANCEL") << true << int(Answer::Cancel) << qint64(0);
+        QTest::newRow("setlist, window closed") << true << int(Answer::Close) << qint64(0);
+        for (const qint64 odd : {qint64(3), qint64(255), qint64(-1)}) {
+            QTest::addRow("song, CopyDone %lld", odd) << false << int(Answer::Copy) << odd;
+            QTest::addRow("setlist, CopyDone %lld", odd) << true << int(Answer::Copy) << odd;
+        }
     }
 
     void notCopied()
     {
         QFETCH(bool, setlist);
         QFETCH(int, answer);
+        QFETCH(qint64, onTheTick);
         SongPage f;
         Ctn_Ss& p = f.page;
         f.main.status = QStringLiteral("Connected");
@@ -142,9 +151,12 @@ private slots:
             p.Lbx_SsSet_ContextualMenuAction(QStringLiteral("Copy To"));
         else
             p.Lbx_SsSng_ContextualMenuAction(QStringLiteral("Copy To"));
-        QCOMPARE(CopyDone, 1);
         fw::Timer* poll = setlist ? p.Tmr_CopySet : p.Tmr_CopySng;
         QCOMPARE(poll->RunMode(), RunModes::Multiple);
+        if (onTheTick != 0)
+            CopyDone = onTheTick;
+        else
+            QCOMPARE(CopyDone, 1);
         setlist ? p.Tmr_CopySet_Action() : p.Tmr_CopySng_Action();  // the first tick
 
         QCOMPARE(poll->RunMode(), RunModes::Off);
@@ -245,43 +257,6 @@ private slots:
         setlist ? p.Tmr_CopySet_Action() : p.Tmr_CopySng_Action();
         QCOMPARE(poll->RunMode(), RunModes::Multiple);
         poll->SetRunMode(RunModes::Off);
-    }
-
-    // An answer that is neither cancelled nor confirmed ends the poll on its
-    // tick, as on the preset and switch pages, and copies nothing.
-    void unknownAnswerEndsThePoll_data()
-    {
-        QTest::addColumn<bool>("setlist");
-        QTest::addColumn<qint64>("answer");
-        for (const qint64 answer : {qint64(3), qint64(255), qint64(-1)}) {
-            QTest::addRow("song, %lld", answer) << false << answer;
-            QTest::addRow("setlist, %lld", answer) << true << answer;
-        }
-    }
-
-    void unknownAnswerEndsThePoll()
-    {
-        QFETCH(bool, setlist);
-        QFETCH(qint64, answer);
-        SongPage f;
-        Ctn_Ss& p = f.page;
-        f.Click(setlist ? p.Lbx_SsSet : p.Lbx_SsSng, 4);
-        f.main.status = QStringLiteral("Connected");
-        const std::vector<uint8_t> before = support::Snapshot();
-        const QStringList songs = Column(p.Lbx_SsSng, 1), sets = Column(p.Lbx_SsSet, 1);
-        fw::Timer* poll = setlist ? p.Tmr_CopySet : p.Tmr_CopySng;
-        poll->SetPeriod(50);
-        poll->SetRunMode(RunModes::Multiple);
-        CopyAdd = 9;
-        CopyDone = answer;
-
-        QTRY_COMPARE_WITH_TIMEOUT(poll->RunMode(), RunModes::Off, 1000);
-        QCOMPARE(CopyDone, 0);
-        QCOMPARE(support::ChangedBytes(before), QList<ByteChange>{});
-        QCOMPARE(Column(p.Lbx_SsSng, 1), songs);
-        QCOMPARE(Column(p.Lbx_SsSet, 1), sets);
-        QCOMPARE(f.main.calls, QStringList{});
-        QCOMPARE(f.main.status, QStringLiteral("Connected"));
     }
 
     // Copying the shown song or setlist onto itself keeps every byte and is

@@ -5,11 +5,10 @@
 // reaches the global page's Operation Mode entry, a count chosen there sets
 // the slots shown here, and a preset renamed on the preset page shows here at
 // once.
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
+#include <memory>
 #include <tuple>
 
 #include "SongPage.h"
@@ -22,14 +21,18 @@
 #include "pages/preset/Ctn_Pst.h"
 #include "pages/songs/Ctn_Ss.h"
 #include "support/FrameworkDrivers.h"
+#include "support/GlobalSession.h"
 #include "support/ImageDiff.h"
-#include "support/ScriptedPrompts.h"
 
 using namespace Module1;
 using songtest::ChangesBetween;
 using songtest::Column;
 using songtest::In;
 using support::ByteChange;
+using support::FileChanges;
+using support::Pick;
+using support::Press;
+using support::Retype;
 
 namespace {
 
@@ -43,35 +46,12 @@ QPoint RowCentre(fw::ListBox* l, int row)
 
 void Click(fw::ListBox* l, int row) { QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, RowCentre(l, row)); }
 void DoubleClick(fw::ListBox* l, int row) { QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, RowCentre(l, row)); }
-void Press(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
 
 // A right click on a row through the window, so Qt raises the context-menu event itself.
 void RightClick(QWidget* window, fw::ListBox* l, int row)
 {
     const QPoint at = l->viewport()->mapTo(window, RowCentre(l, row));
     QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, at);
-}
-
-void Retype(fw::TextField* f, const char* text)
-{
-    Press(f);
-    QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(f, Qt::Key_Delete);
-    QTest::keyClicks(f, QString::fromLatin1(text));
-}
-
-// A choice made in the popup's own list, as a user makes it.
-void Pick(fw::PopupMenu* d, const QString& text)
-{
-    int row = -1;
-    for (int r = 0; r < d->RowCount() && row < 0; ++r)
-        if (d->RowTextAt(r) == text)
-            row = r;
-    QVERIFY2(row >= 0, qPrintable(text));
-    d->showPopup();
-    d->view()->setCurrentIndex(d->view()->model()->index(row, 0));
-    QTest::keyClick(d->view(), Qt::Key_Return);
-    QCOMPARE(d->SelectedRowText(), text);
 }
 
 // The 16 bytes of a title field from `offset`, as byte changes.
@@ -92,47 +72,40 @@ QList<ByteChange> Sorted(QList<ByteChange> changes)
     return changes;
 }
 
-// The bytes in which two data files differ, named by the area, item and
-// offset their records carry; a framing byte that differs shows as area -1.
-QList<ByteChange> FileChanges(const QByteArray& was, const QByteArray& now)
-{
-    QList<ByteChange> out;
-    for (int i = 0; i < was.size() && i < now.size(); ++i) {
-        if (was[i] == now[i])
-            continue;
-        const int record = i / DataFile::RecordSize * DataFile::RecordSize;
-        const int at = i % DataFile::RecordSize - 6;
-        auto b = [&](int k) { return int(uint8_t(now[record + k])); };
-        const bool data = at >= 0 && at < DataFile::BlockSize;
-        out << ByteChange{data ? b(2) : -1, b(3) * 256 + b(4), b(5) * DataFile::BlockSize + at, uint8_t(was[i]),
-                          uint8_t(now[i])};
-    }
-    return out;
-}
-
-// Answers the copy dialog once it is up: row `row` clicked, then COPY
-// pressed. What the dialog showed is kept for the test to check.
+// What the copy dialog showed.
 struct CopyDialogSeen {
     QString title;
     QString row;
 };
 
-void AnswerCopyDialog(int row, CopyDialogSeen* seen)
+// "Copy To" chosen from a right click on row `clickRow` of `list`; the copy
+// dialog, once it is up, answered by a click on row `row` and COPY, and the
+// copy poll left to run until the status line reports it.
+CopyDialogSeen CopyTo(Main* m, fw::ListBox* list, int clickRow, int row)
 {
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, poll, [=] {
+    CopyDialogSeen seen;
+    ScriptedMenus menus;
+    menus.Choose(QStringLiteral("Copy To"));
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
         auto* w = qobject_cast<WindowCopy*>(QApplication::activeModalWidget());
         if (!w || !w->isVisible())
             return;
-        poll->stop();
-        poll->deleteLater();
-        seen->title = w->windowTitle();
+        poll.stop();
+        seen.title = w->windowTitle();
         Click(w->Lbx_Copy, row);
-        seen->row = w->Lbx_Copy->CellTextAt(w->Lbx_Copy->SelectedRowIndex(), 0);
+        seen.row = w->Lbx_Copy->CellTextAt(w->Lbx_Copy->SelectedRowIndex(), 0);
         Press(w->Btn_Copy);
     });
-    poll->start();
+    poll.start();
+    m->Lbl_Status->SetText(QStringLiteral("Connected"));
+    RightClick(m, list, clickRow);
+    if (!QTest::qWaitFor([&] { return m->Lbl_Status->Text() == QLatin1String("Copy completed"); }, 2000))
+        qWarning("no copy was reported");
+    if (menus.Menus().size() != 1 || menus.Menus()[0].items != QStringList{QStringLiteral("Copy To")})
+        seen.title = QStringLiteral("(not the one menu with Copy To)");
+    return seen;
 }
 
 }  // namespace
@@ -141,39 +114,22 @@ class TestSongPageMain : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        prompts = new ScriptedPrompts;
-        m = Main::Instance();
-        m->tmr_Open->SetRunMode(fw::Timer::RunModes::Off);
-        m->DisplayInitial();
-        m->Ctn_Trn1->Tmr_Connect->SetRunMode(fw::Timer::RunModes::Off);
-        QVERIFY(QTest::qWaitForWindowExposed(m));
-        s = m->Ctn_Ss1;
-    }
-
     // A new edit, as NEW on the transfer page starts one, and the file it saves.
     void init()
     {
-        Press(m->Btn_MainTrn);
-        prompts->AnswerBox(fw::BoxResult::Ok);
-        Press(m->Ctn_Trn1->Btn_TransNew);
-        DataFile::FileMake();
-        defaultFile = DataFile::BufferOutBytes();
-        dir = new QTemporaryDir;
-        QVERIFY(dir->isValid());
+        e = std::make_unique<support::EditorSession>();
+        m = e->m;
+        s = m->Ctn_Ss1;
+        e->NewEdit();
+        defaultFile = support::EditorSession::FileOfImage();
     }
 
     void cleanup()
     {
-        QCOMPARE(prompts->UnexpectedCount(), 0);
-        QCOMPARE(prompts->PendingAnswers(), 0);
-        prompts->Clear();
-        delete dir;
-        dir = nullptr;
+        QCOMPARE(e->prompts.UnexpectedCount(), 0);
+        QCOMPARE(e->prompts.PendingAnswers(), 0);
+        e.reset();
     }
-
-    void cleanupTestCase() { delete prompts; }
 
     void aSessionOnThePage()
     {
@@ -229,11 +185,11 @@ private slots:
         DoubleClick(s->Lbx_SsAvPst, 44);         // " P.045"
         QCOMPARE(s->Lbx_SsAvPst->CellTextAt(44, 0), QStringLiteral(" P.045"));
         Pick(s->Dcb_SngBpm, QStringLiteral("120"));
-        Retype(s->Txf_SsSngTtl, "Chorus");
+        Retype(s->Txf_SsSngTtl, QStringLiteral("Chorus"));
         Click(s->Lbx_SsSet, 2);                  // setlist 3
         Click(s->Lbx_SsSngInSet, 6);             // slot 7
         DoubleClick(s->Lbx_SsAvSng, 99);         // " S.100"
-        Retype(s->Txf_SsSetTtl, "Tour");
+        Retype(s->Txf_SsSetTtl, QStringLiteral("Tour"));
 
         QCOMPARE(support::ChangedBytes(before), Sorted(expected));
         QCOMPARE(s->Lbx_SsSng->CellTextAt(11, 1), QStringLiteral("Chorus"));
@@ -250,7 +206,7 @@ private slots:
         ExpectTitle(expected, 0, 44, 78, DataPst[44], "Lead");
         Press(m->Btn_MainPst);
         Click(m->Ctn_Pst1->Lbx_PstPst, 44);
-        Retype(m->Ctn_Pst1->Txf_PstPstTtl, "Lead");
+        Retype(m->Ctn_Pst1->Txf_PstPstTtl, QStringLiteral("Lead"));
         Press(m->Btn_MainSs);
         QCOMPARE(s->Lbx_SsPstInSng->CellTextAt(1, 1), QStringLiteral(" = (P.045)  Lead"));
         QCOMPARE(s->Lbx_SsAvPst->CellTextAt(44, 1), QStringLiteral("Lead"));
@@ -258,7 +214,7 @@ private slots:
         QCOMPARE(support::ChangedBytes(before), Sorted(expected));
 
         // SAVE writes exactly these bytes.
-        const QByteArray file = Save();
+        const QByteArray file = e->Save(QStringLiteral("songs.zqd"));
         QCOMPARE(file.size(), qsizetype(DataFile::FileSize));
         QCOMPARE(FileChanges(defaultFile, file), Sorted(expected));
     }
@@ -344,16 +300,11 @@ private slots:
         QCOMPARE(s->Lbx_SsAvSng->SelectedRowIndex(), 499);
 
         // Song 5, retitled, copied onto song 20 through "Copy To".
-        ScriptedMenus menus;
-        CopyDialogSeen seen;
-        m->Lbl_Status->SetText(QStringLiteral("Connected"));
         Click(s->Lbx_SsSng, 4);
-        Retype(s->Txf_SsSngTtl, "Verse");
+        Retype(s->Txf_SsSngTtl, QStringLiteral("Verse"));
         StoreTitle(song(4) + 18, QStringLiteral("Verse"));
-        menus.Choose(QStringLiteral("Copy To"));
-        AnswerCopyDialog(19, &seen);
-        RightClick(m, s->Lbx_SsSng, 30);
-        QTRY_COMPARE(m->Lbl_Status->Text(), QStringLiteral("Copy completed"));
+        CopyDialogSeen seen = CopyTo(m, s->Lbx_SsSng, 30, 19);
+        QCOMPARE(m->Lbl_Status->Text(), QStringLiteral("Copy completed"));
         std::copy(song(4), song(4) + 34, song(19));
         QCOMPARE(seen.title, QStringLiteral("Copy to Song"));
         QCOMPARE(seen.row, QStringLiteral("  Song.020"));
@@ -366,14 +317,11 @@ private slots:
         QCOMPARE(s->Lbx_SsSng->SelectedRowIndex(), 4);
 
         // Setlist 2, retitled, copied onto setlist 9.
-        m->Lbl_Status->SetText(QStringLiteral("Connected"));
         Click(s->Lbx_SsSet, 1);
-        Retype(s->Txf_SsSetTtl, "Encore");
+        Retype(s->Txf_SsSetTtl, QStringLiteral("Encore"));
         StoreTitle(setlist(1) + 112, QStringLiteral("Encore"));
-        menus.Choose(QStringLiteral("Copy To"));
-        AnswerCopyDialog(8, &seen);
-        RightClick(m, s->Lbx_SsSet, 5);
-        QTRY_COMPARE(m->Lbl_Status->Text(), QStringLiteral("Copy completed"));
+        seen = CopyTo(m, s->Lbx_SsSet, 5, 8);
+        QCOMPARE(m->Lbl_Status->Text(), QStringLiteral("Copy completed"));
         std::copy(setlist(1), setlist(1) + 128, setlist(8));
         QCOMPARE(seen.title, QStringLiteral("Copy to Setlist"));
         QCOMPARE(seen.row, QStringLiteral("  Setlist.09"));
@@ -383,37 +331,21 @@ private slots:
         QCOMPARE(s->Lbx_SsSet->CellTextAt(8, 1), QStringLiteral("Encore"));
         QCOMPARE(s->Lbx_SsSet->SelectedRowIndex(), 1);
         QCOMPARE(m->Ctn_Glb1->Lbx_GlbOth->CellTextAt(0, 1), QStringLiteral("Setlist.64"));
-        QCOMPARE(menus.Menus().size(), 2);
-        QCOMPARE(menus.UnexpectedCount(), 0);
 
         for (int i = 0; i < 870; ++i)
             QCOMPARE(TtlSng[i], TitleText(DataSng[i] + 18));
         for (int i = 0; i < 64; ++i)
             QCOMPARE(TtlSet[i], TitleText(DataSet[i] + 112));
 
-        const QByteArray file = Save();
+        const QByteArray file = e->Save(QStringLiteral("songs.zqd"));
         QCOMPARE(file.size(), qsizetype(DataFile::FileSize));
         QCOMPARE(FileChanges(defaultFile, file), ChangesBetween(before, want));
     }
 
 private:
-    // SAVE on the transfer page into a new file; its bytes.
-    QByteArray Save()
-    {
-        Press(m->Btn_MainTrn);
-        const QString path = dir->filePath(QStringLiteral("songs.zqd"));
-        prompts->AnswerSave(path);
-        Press(m->Ctn_Trn1->Btn_TransSave);
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            return QByteArray();
-        return f.readAll();
-    }
-
     Main* m = nullptr;
     Ctn_Ss* s = nullptr;
-    ScriptedPrompts* prompts = nullptr;
-    QTemporaryDir* dir = nullptr;
+    std::unique_ptr<support::EditorSession> e;
     QByteArray defaultFile;
 };
 
