@@ -1,6 +1,8 @@
 // Times what the editor itself spends on the preset page: the whole refresh
-// after Load or Open (Main.DisplayLoad, every page rebuilt) and a user
-// picking another preset in the list (Lbx_PstPst_Change).
+// after Load or Open (Main.DisplayLoad, every page rebuilt), a user picking
+// another preset in the list (Lbx_PstPst_Change), a dragged preset dropped
+// two rows down (the records move, the page and the song page's titles are
+// redrawn) and the largest copy, "All" onto "All Preset".
 //
 //   bench_preset [runs]      (default 20; offscreen unless QT_QPA_PLATFORM is set)
 #include <QApplication>
@@ -59,7 +61,8 @@ int main(int argc, char** argv)
         Module1::StoreTitle(rec + 78, QStringLiteral("Preset %1").arg(r));
     }
 
-    std::vector<double> load, change;
+    const std::vector<uint8_t> loaded = Module1::SnapshotImage();
+    std::vector<double> load, change, drop, copyAll;
     for (int r = 0; r < runs; ++r) {
         QElapsedTimer t;
         t.start();
@@ -77,8 +80,28 @@ int main(int argc, char** argv)
             return 1;
         }
         QApplication::processEvents();
+
+        t.start();
+        p->Lbx_PstPst_DragRow(row);
+        p->Lbx_PstPst_DragEnter();
+        p->Lbx_PstPst_DragReorderRows(row + 2, -1);
+        p->Lbx_PstPst_DropObjectOnRow();
+        p->Lbx_PstPst_DragFinished();
+        drop.push_back(t.nsecsElapsed() / 1e6);
+        QApplication::processEvents();
+
+        Module1::CopyArea = 0;
+        Module1::CopyAdd = 871;
+        Module1::CopyDone = 2;
+        t.start();
+        p->Tmr_CopyPst_Action();
+        copyAll.push_back(t.nsecsElapsed() / 1e6);
+        QApplication::processEvents();
+        Module1::RestoreImage(loaded);  // the next run starts from the loaded image again
     }
     Report("Main.DisplayLoad", load);
     Report("Lbx_PstPst_Change", change);
+    Report("drop two rows down", drop);
+    Report("copy All to All Preset", copyAll);
     return 0;
 }

@@ -1,9 +1,11 @@
 #include "dialogs/WindowCopy.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 
 #include "framework/Kit.h"
 #include "framework/KitExtra.h"
+#include "framework/MainSeam.h"
 #include "model/Module1.h"
 
 namespace {
@@ -44,6 +46,15 @@ QStringList DestinationRows(int64_t what)
     return rows;
 }
 
+// The window the dialog belongs to: the main window, whose pages ask for
+// every copy, or where none is installed (a page built alone) the active one.
+QWidget* Owner()
+{
+    if (auto* main = dynamic_cast<QWidget*>(&fw::MainWindow()))
+        return main->window();
+    return QApplication::activeWindow();
+}
+
 QString TitleFor(int64_t what)
 {
     switch (what) {
@@ -72,7 +83,10 @@ void WindowCopy::ShowModal()
         Module1::CopyDone = 1;
 }
 
-WindowCopy::WindowCopy() : QDialog(nullptr)
+// The dialog's parent is the window it blocks, so the window manager keeps it
+// above that window and centres it there: a modal dialog without one can end
+// up behind the window it blocks, which then seems to hang.
+WindowCopy::WindowCopy() : QDialog(Owner())
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -109,6 +123,8 @@ WindowCopy::WindowCopy() : QDialog(nullptr)
     Btn_Copy = fw::MakeButton(this, QStringLiteral("COPY"), button);
     button.top = 182;
     Btn_Cancel = fw::MakeButton(this, QStringLiteral("CANCEL"), button);
+    // Both carry the default mark; Qt keeps one default button, the last
+    // marked, so Return presses CANCEL and never overwrites a record by mistake.
     for (fw::PushButton* b : {Btn_Copy, Btn_Cancel}) {
         b->setFocusPolicy(Qt::NoFocus);
         b->setDefault(true);

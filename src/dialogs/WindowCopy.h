@@ -25,7 +25,7 @@ class WindowCopy : public QDialog {
     Q_OBJECT
 public:
     // The open copy dialog, or a new one, built and opened for CopyWhat (not
-    // yet shown). It is deleted once it has closed.
+    // yet shown), over the main window. It is deleted once it has closed.
     static WindowCopy* Instance();
     // Shows the dialog modally and returns when it has closed.
     static void ShowModal();

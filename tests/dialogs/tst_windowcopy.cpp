@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using namespace Module1;
 
@@ -213,6 +214,26 @@ private slots:
         QCOMPARE(CopyArea, 2);
     }
 
+    // The part chosen from the keyboard: the options are the dialog's tab
+    // stops, and an arrow key moves the group's choice.
+    void partsFromTheKeyboard()
+    {
+        QPointer<WindowCopy> w = Open(0);
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(QApplication::focusWidget(), w->Rb_All);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), w->Rb_Aud);
+        QCOMPARE(CopyArea, 1);
+        QCOMPARE(OptionsOn(w), QList<bool>({false, true, false, false}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(CopyArea, 3);
+        QCOMPARE(OptionsOn(w), QList<bool>({false, false, false, true}));
+        QCOMPARE(CopyDone, 0);
+    }
+
     // ---- CANCEL and the other ways out ---------------------------------------------
 
     void everyOtherWayOutCancels_data()
@@ -241,6 +262,31 @@ private slots:
         QVERIFY(!w->isVisible());
         Settle(w);
         QCOMPARE(CopyDone, 1);
+    }
+
+    // Return presses CANCEL, the one default button Qt keeps of the two marked.
+    void returnCancels_data()
+    {
+        QTest::addColumn<int>("what");
+        QTest::newRow("preset, an option has the focus") << 0;
+        QTest::newRow("switch, nothing has the focus") << 3;
+    }
+
+    void returnCancels()
+    {
+        QFETCH(int, what);
+        QPointer<WindowCopy> w = Open(what);
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        ClickRow(w->Lbx_Copy, 7);
+        QVERIFY(w->Btn_Cancel->isDefault());
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w.data();
+        QTest::keyClick(target, Qt::Key_Return);
+        QCOMPARE(CopyDone, 1);
+        QCOMPARE(CopyAdd, 555);
+        QVERIFY(!w->isVisible());
+        Settle(w);
     }
 
     void nextCopyStartsFresh()
@@ -338,6 +384,72 @@ private slots:
         QVERIFY(w->Rb_All->focusPolicy() & Qt::TabFocus);
         QCOMPARE(w->Rb_All->nextInFocusChain(), w->Rb_Aud);
         QCOMPARE(w->Rb_Midi->nextInFocusChain(), w->Rb_Ttl);
+    }
+
+    void controlLooks()
+    {
+        QPointer<WindowCopy> w = Open(0);
+        struct Look {
+            QWidget* control;
+            int pixels;
+            bool bold;
+        };
+        for (const Look& l : {Look{w->Label1, 13, false}, Look{w->Label4, 13, false}, Look{w->Btn_Copy, 13, true},
+                              Look{w->Btn_Cancel, 13, true}, Look{w->Lbx_Copy, 15, false}}) {
+            QCOMPARE(l.control->font().pixelSize(), l.pixels);
+            QCOMPARE(l.control->font().bold(), l.bold);
+        }
+        QVERIFY(w->Lbx_Copy->font().families().contains(QStringLiteral("Apple Braille")));
+        for (fw::Label* l : {w->Label1, w->Label2, w->Label3, w->Label4}) {
+            QCOMPARE(l->TextColor(), fw::Rgb(0xFFFFFF));
+            QVERIFY(!l->autoFillBackground());
+            QCOMPARE(l->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        }
+        QCOMPARE(w->Rr_PstOnly->FillColor(), fw::Rgb(0x000000));
+        QCOMPARE(w->Rr_PstOnly->BorderColor(), fw::Rgb(0x000000));
+        QCOMPARE(w->Rr_PstOnly->CornerWidth(), 16.0);
+        QCOMPARE(w->palette().color(QPalette::Window), fw::Rgb(0x000000));
+        QVERIFY(w->Rb_All->text().isEmpty());
+        QVERIFY(w->Lbx_Copy->RequiresSelection());
+        QCOMPARE(w->Lbx_Copy->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
+
+    // The dialog belongs to the window the copy was asked from: the window
+    // manager keeps it above that window, which it blocks.
+    void staysOverTheWindowItBlocks()
+    {
+        QWidget page;
+        page.resize(600, 400);
+        page.show();
+        page.activateWindow();
+        QApplication::setActiveWindow(&page);
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        CopyWhat = 1;
+        QPointer<WindowCopy> seen;
+        QWidget* parent = nullptr;
+        QWindow* transientParent = nullptr;
+        bool window = false;
+        Qt::WindowModality modality = Qt::NonModal;
+        // Looks only, then answers: a check failing in here would leave the
+        // modal showing running.
+        QTimer::singleShot(0, this, [&] {
+            seen = qobject_cast<WindowCopy*>(QApplication::activeModalWidget());
+            if (!seen)
+                return;
+            parent = seen->parentWidget();
+            window = seen->isWindow();
+            transientParent = seen->windowHandle()->transientParent();
+            modality = seen->windowModality();
+            QTest::mouseClick(seen->Btn_Copy, Qt::LeftButton);
+        });
+        WindowCopy::ShowModal();
+        QCOMPARE(parent, &page);
+        QVERIFY(window);
+        QCOMPARE(transientParent, page.windowHandle());
+        QCOMPARE(modality, Qt::ApplicationModal);
+        QCOMPARE(CopyDone, 2);
+        QCOMPARE(CopyAdd, 0);
+        QVERIFY(seen.isNull());
     }
 
     // ---- shown the way the pages show it -------------------------------------------------

@@ -201,6 +201,9 @@ void Ctn_Pst::CreateControls1()
     Lbl_PstBg6 = FrameCaption(this, "IA COMBINATION", 320, 11);
     Lbl_PstBg4 = FrameCaption(this, "MIDI", 320, 255);
     Lbx_PstPst = fw::MakeList(this, At(10, 35, 258, 306, DataFont, 14), 2, {70});
+    Lbx_PstPst->SetAllowRowDragging(true);
+    Lbx_PstPst->SetAllowRowReordering(true);
+    Lbx_PstPst->SetDropIndicatorVisible(true);
     Cbx_PstChk = fw::MakeCheckBox(this, At(605, 14, 20, 15));
     Cbx_PstChk->setFocusPolicy(Qt::StrongFocus);
     Lbl_SwIaOnly = Caption(this, "Keep the page being edited", 630, 12, 179, Qt::AlignLeft, 14);
@@ -282,6 +285,13 @@ void Ctn_Pst::ConnectHandlers()
     };
     Lbx_PstPst->ContextualMenuAction = [this](const QString& item) { return Lbx_PstPst_ContextualMenuAction(item); };
     Lbx_PstPst_Open();
+    connect(Lbx_PstPst, &fw::ListBox::DropObjectOnRow, this, &Ctn_Pst::Lbx_PstPst_DropObjectOnRow);
+    Lbx_PstPst->DragRow = [this](int row) { return Lbx_PstPst_DragRow(row); };
+    connect(Lbx_PstPst, &fw::ListBox::DragReorderRows, this,
+            [this](int newPosition) { Lbx_PstPst_DragReorderRows(newPosition, -1); });
+    connect(Lbx_PstPst, &fw::ListBox::DragExit, this, &Ctn_Pst::Lbx_PstPst_DragExit);
+    connect(Lbx_PstPst, &fw::ListBox::DragEnter, this, &Ctn_Pst::Lbx_PstPst_DragEnter);
+    connect(Lbx_PstPst, &fw::ListBox::DragFinished, this, &Ctn_Pst::Lbx_PstPst_DragFinished);
 
     connect(Dcb_PstXpdl7, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl7_SelectionChanged);
     connect(Dcb_PstXpdl8, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl8_SelectionChanged);

@@ -191,7 +191,7 @@ public:
     void Lbx_PstPst_DragExit();
     void Lbx_PstPst_DragEnter();
     // The end of every drag that started on the list, whatever its result.
-    void Lbx_PstPst_DragEnded();
+    void Lbx_PstPst_DragFinished();
 
     void Tmr_CopyPst_Action();
 

@@ -1,6 +1,7 @@
 // Reordering presets by dragging a row of the preset list: the dragged
 // record moves to the landing row and the records between shift by one.
 #include "framework/MainSeam.h"
+#include "model/BusyScope.h"
 #include "model/Module1.h"
 #include "pages/preset/Ctn_Pst.h"
 #include "pages/preset/PresetRules.h"
@@ -16,7 +17,7 @@ bool Ctn_Pst::Lbx_PstPst_DragRow(int row)
     m_dragBusy.reset();
     m_dragBusy.emplace(PstDisplaying);
     Lbx_PstPst->viewport()->update();
-    return true;
+    return false;  // no drag is refused
 }
 
 void Ctn_Pst::Lbx_PstPst_DragEnter()
@@ -28,7 +29,9 @@ void Ctn_Pst::Lbx_PstPst_DragEnter()
 void Ctn_Pst::Lbx_PstPst_DragReorderRows(int newPosition, int)
 {
     DropPstRow = newPosition >= 0 && newPosition < pst::PresetRows ? newPosition : -1;
-    Lbx_PstPst->SetSelectedRowIndex(static_cast<int>(DropPstRow));
+    // A landing row outside the list selects nothing: the list keeps its row.
+    if (DropPstRow >= 0)
+        Lbx_PstPst->SetSelectedRowIndex(static_cast<int>(DropPstRow));
 }
 
 void Ctn_Pst::Lbx_PstPst_DragExit()
@@ -51,11 +54,11 @@ bool Ctn_Pst::Lbx_PstPst_DropObjectOnRow()
         for (int64_t p = 0; p < pst::GlobalPreset; ++p)
             fw::MainWindow().ChangePstTtl(p);
     }
-    Lbx_PstPst_DragEnded();
+    Lbx_PstPst_DragFinished();
     return true;
 }
 
-void Ctn_Pst::Lbx_PstPst_DragEnded()
+void Ctn_Pst::Lbx_PstPst_DragFinished()
 {
     // However the drag ended (dropped, dropped elsewhere, Escape), the page
     // takes input again.
@@ -63,5 +66,13 @@ void Ctn_Pst::Lbx_PstPst_DragEnded()
     DropPstRow = -1;
     DragPstIng = 0;
     m_dragBusy.reset();
+    // A drag that moved nothing may have left the landing row selected while
+    // the page still shows the preset it showed before (a row dropped onto
+    // its own place, say): the list selects the shown preset again, or the
+    // next edit would go to a preset other than the one highlighted.
+    if (Lbx_PstPst->SelectedRowIndex() != RowPst && RowPst >= 0 && RowPst < pst::PresetRows) {
+        BusyScope busy(PstDisplaying);
+        Lbx_PstPst->SetSelectedRowIndex(static_cast<int>(RowPst));
+    }
     Lbx_PstPst->viewport()->update();
 }

@@ -65,6 +65,7 @@ struct ListEntry {
     In frame;
     fw::Look look;
     int firstColumn;
+    bool reorders;  // rows can be dragged to another place
 };
 
 fw::Look Data(int left, int top, int width, int height, Qt::Alignment align = Qt::AlignLeft)
@@ -75,14 +76,14 @@ fw::Look Data(int left, int top, int width, int height, Qt::Alignment align = Qt
 }
 
 const ListEntry SongLists[] = {
-    {&Ctn_Ss::Lbx_SsSng, In::SongFrame, Data(40, 70, 340, 226), 100},
-    {&Ctn_Ss::Lbx_SsPstInSng, In::SongFrame, Data(410, 70, 340, 86), 60},
-    {&Ctn_Ss::Lbx_SsAvPst, In::SongFrame, Data(780, 70, 340, 226), 100},
+    {&Ctn_Ss::Lbx_SsSng, In::SongFrame, Data(40, 70, 340, 226), 100, true},
+    {&Ctn_Ss::Lbx_SsPstInSng, In::SongFrame, Data(410, 70, 340, 86), 60, true},
+    {&Ctn_Ss::Lbx_SsAvPst, In::SongFrame, Data(780, 70, 340, 226), 100, false},
 };
 const ListEntry SetlistLists[] = {
-    {&Ctn_Ss::Lbx_SsSet, In::SetlistFrame, Data(40, 405, 340, 226), 100},
-    {&Ctn_Ss::Lbx_SsSngInSet, In::SetlistFrame, Data(410, 405, 340, 178), 75},
-    {&Ctn_Ss::Lbx_SsAvSng, In::SetlistFrame, Data(780, 405, 340, 226), 100},
+    {&Ctn_Ss::Lbx_SsSet, In::SetlistFrame, Data(40, 405, 340, 226), 100, true},
+    {&Ctn_Ss::Lbx_SsSngInSet, In::SetlistFrame, Data(410, 405, 340, 178), 75, true},
+    {&Ctn_Ss::Lbx_SsAvSng, In::SetlistFrame, Data(780, 405, 340, 226), 100, false},
 };
 
 }  // namespace
@@ -106,6 +107,9 @@ Ctn_Ss::Ctn_Ss(QWidget* parent) : QWidget(parent)
     auto lists = [&](const auto& table) {
         for (const ListEntry& e : table) {
             fw::ListBox* l = fw::MakeList(frameOf(e.frame), e.look, 2, {e.firstColumn});
+            l->SetAllowRowDragging(e.reorders);
+            l->SetAllowRowReordering(e.reorders);
+            l->SetDropIndicatorVisible(true);
             l->setFocusPolicy(Qt::ClickFocus);
             // Rows as high as the list's font, so the designed heights show
             // whole rows (three preset slots in 86 pixels).
@@ -177,11 +181,35 @@ Ctn_Ss::Ctn_Ss(QWidget* parent) : QWidget(parent)
     WireDrag(m_dragPis, Lbx_SsPstInSng, &DragPisIng, &DragPisRow, &DropPisRow, true);
     WireDrag(m_dragSet, Lbx_SsSet, &DragSetIng, &DragSetRow, &DropSetRow, true);
     WireDrag(m_dragSis, Lbx_SsSngInSet, &DragSisIng, &DragSisRow, &DropSisRow, true);
+    ConnectDrag(Lbx_SsSng, &Ctn_Ss::Lbx_SsSng_DragRow, &Ctn_Ss::Lbx_SsSng_DragEnter, &Ctn_Ss::Lbx_SsSng_DragExit,
+                &Ctn_Ss::Lbx_SsSng_DragReorderRows, &Ctn_Ss::Lbx_SsSng_DropObjectOnRow,
+                &Ctn_Ss::Lbx_SsSng_DragFinished);
+    ConnectDrag(Lbx_SsPstInSng, &Ctn_Ss::Lbx_SsPstInSng_DragRow, &Ctn_Ss::Lbx_SsPstInSng_DragEnter,
+                &Ctn_Ss::Lbx_SsPstInSng_DragExit, &Ctn_Ss::Lbx_SsPstInSng_DragReorderRows,
+                &Ctn_Ss::Lbx_SsPstInSng_DropObjectOnRow, &Ctn_Ss::Lbx_SsPstInSng_DragFinished);
+    ConnectDrag(Lbx_SsSet, &Ctn_Ss::Lbx_SsSet_DragRow, &Ctn_Ss::Lbx_SsSet_DragEnter, &Ctn_Ss::Lbx_SsSet_DragExit,
+                &Ctn_Ss::Lbx_SsSet_DragReorderRows, &Ctn_Ss::Lbx_SsSet_DropObjectOnRow,
+                &Ctn_Ss::Lbx_SsSet_DragFinished);
+    ConnectDrag(Lbx_SsSngInSet, &Ctn_Ss::Lbx_SsSngInSet_DragRow, &Ctn_Ss::Lbx_SsSngInSet_DragEnter,
+                &Ctn_Ss::Lbx_SsSngInSet_DragExit, &Ctn_Ss::Lbx_SsSngInSet_DragReorderRows,
+                &Ctn_Ss::Lbx_SsSngInSet_DropObjectOnRow, &Ctn_Ss::Lbx_SsSngInSet_DragFinished);
 
     Lbx_SsSng_Open();
     Lbx_SsPstInSng_Open();
     Lbx_SsSet_Open();
     Lbx_SsSngInSet_Open();
+}
+
+void Ctn_Ss::ConnectDrag(fw::ListBox* list, bool (Ctn_Ss::*dragRow)(int), bool (Ctn_Ss::*enter)(),
+                         void (Ctn_Ss::*exit)(), bool (Ctn_Ss::*reorder)(int), void (Ctn_Ss::*drop)(),
+                         void (Ctn_Ss::*finished)())
+{
+    list->DragRow = [this, dragRow](int row) { return (this->*dragRow)(row); };
+    connect(list, &fw::ListBox::DragEnter, this, enter);
+    connect(list, &fw::ListBox::DragExit, this, exit);
+    connect(list, &fw::ListBox::DragReorderRows, this, reorder);
+    connect(list, &fw::ListBox::DropObjectOnRow, this, drop);
+    connect(list, &fw::ListBox::DragFinished, this, finished);
 }
 
 void Ctn_Ss::PaintRows(fw::ListBox* list, const int64_t* dragFlag)

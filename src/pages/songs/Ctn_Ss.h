@@ -171,6 +171,8 @@ private:
     // Holds SsDisplaying at 1 from a row's pick-up until the drag leaves the
     // list or ends.
     std::optional<Module1::BusyScope> m_dragBusy;
+    void ConnectDrag(fw::ListBox* list, bool (Ctn_Ss::*dragRow)(int), bool (Ctn_Ss::*enter)(), void (Ctn_Ss::*exit)(),
+                     bool (Ctn_Ss::*reorder)(int), void (Ctn_Ss::*drop)(), void (Ctn_Ss::*finished)());
     void WireDrag(Drag& d, fw::ListBox* list, int64_t* flag, int64_t* source, int64_t* target, bool selectsLanding);
     bool DragRow(Drag& d, int row);
     bool DragEnter(Drag& d);

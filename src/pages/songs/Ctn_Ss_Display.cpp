@@ -21,25 +21,45 @@ QString Ctn_Ss::SngSlot(int64_t s)
     return songs::SongSlotText(s, songs::SongRow(s) >= 0 ? TtlSng[s] : QString());
 }
 
+namespace {
+
+// Writes every cell of a list of `count` rows, row r from rowAt(r). A list
+// that already holds `count` rows has its cells rewritten in place, which
+// ends as a refill does and costs a fraction of it (a song drop rewrites
+// 1,740 rows); any other list is emptied and refilled.
+template <typename RowAt>
+void FillRows(fw::ListBox* list, int count, RowAt rowAt)
+{
+    if (list->RowCount() != count) {
+        list->RemoveAllRows();
+        for (int r = 0; r < count; ++r)
+            list->AddRow(rowAt(r));
+        return;
+    }
+    for (int r = 0; r < count; ++r) {
+        const QStringList cells = rowAt(r);
+        for (int c = 0; c < cells.size(); ++c)
+            list->SetCellTextAt(r, c, cells[c]);
+    }
+}
+
+}  // namespace
+
 void Ctn_Ss::FillSongRows()
 {
-    for (int s = 0; s < songs::SongCount; ++s) {
-        const QStringList row = songs::SongListRow(s, TtlSng[s]);
-        Lbx_SsSng->AddRow(row);
-        Lbx_SsAvSng->AddRow(row);
-    }
+    auto row = [](int s) { return songs::SongListRow(s, TtlSng[s]); };
+    FillRows(Lbx_SsSng, songs::SongCount, row);
+    FillRows(Lbx_SsAvSng, songs::SongCount, row);
 }
 
 void Ctn_Ss::FillPresetRows()
 {
-    for (int p = 0; p < songs::PresetCount; ++p)
-        Lbx_SsAvPst->AddRow(songs::PresetListRow(p, TtlPst[p]));
+    FillRows(Lbx_SsAvPst, songs::PresetCount, [](int p) { return songs::PresetListRow(p, TtlPst[p]); });
 }
 
 void Ctn_Ss::FillSetlistRows()
 {
-    for (int t = 0; t < songs::SetlistCount; ++t)
-        Lbx_SsSet->AddRow(songs::SetlistListRow(t, TtlSet[t]));
+    FillRows(Lbx_SsSet, songs::SetlistCount, [](int t) { return songs::SetlistListRow(t, TtlSet[t]); });
 }
 
 void Ctn_Ss::FillPstInSngRows(int song)
@@ -93,8 +113,8 @@ void Ctn_Ss::DisplayInitial()
     pages::LogCall(QStringLiteral("Ctn_Ss.DisplayInitial"));
     Module1::BusyScope busy(SsDisplaying);
     Dcb_SngBpm->RemoveAllRows();
-    for (fw::ListBox* l : {Lbx_SsSng, Lbx_SsPstInSng, Lbx_SsAvPst, Lbx_SsSet, Lbx_SsSngInSet, Lbx_SsAvSng})
-        l->RemoveAllRows();
+    Lbx_SsPstInSng->RemoveAllRows();
+    Lbx_SsSngInSet->RemoveAllRows();
 
     FillSongRows();
     FillPresetRows();
@@ -125,9 +145,7 @@ void Ctn_Ss::DisplaySng(int64_t i)
     Module1::BusyScope busy(SsDisplaying);
     const int s = songs::SongRow(i) >= 0 ? static_cast<int>(i) : 0;
     Dcb_SngBpm->RemoveAllRows();
-    Lbx_SsSng->RemoveAllRows();
     Lbx_SsPstInSng->RemoveAllRows();
-    Lbx_SsAvSng->RemoveAllRows();
 
     FillSongRows();
     FillPstInSngRows(s);
@@ -174,7 +192,6 @@ void Ctn_Ss::DisplaySet(int64_t i)
     pages::LogCall(QStringLiteral("Ctn_Ss.DisplaySet(%1)").arg(i));
     Module1::BusyScope busy(SsDisplaying);
     const int t = songs::SetlistRow(i) >= 0 ? static_cast<int>(i) : 0;
-    Lbx_SsSet->RemoveAllRows();
     Lbx_SsSngInSet->RemoveAllRows();
 
     FillSetlistRows();

@@ -76,6 +76,12 @@ fw::TextField* Field(QWidget* parent, const Look& l)
     fw::TextField* t = fw::MakeTextField(parent, l, 0x000000, 16);
     t->setFrame(false);
     t->setFocusPolicy(Qt::ClickFocus);  // no tab stop
+    // Without a frame the style draws no focus ring; typing goes to the field
+    // that kept the focus across a page change, so the user must see which.
+    // (A style sheet takes its colours from itself, not from the palette.)
+    t->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid transparent; background: #000000;"
+                                    " color: #FFFFFF; }"
+                                    "QLineEdit:focus { border: 1px solid palette(highlight); }"));
     return t;
 }
 

@@ -62,6 +62,18 @@ void ExpectTitle(QList<ByteChange>& out, const std::vector<uint8_t>& before, int
     }
 }
 
+// Where switch record r starts in a snapshot of the image.
+size_t SwitchRecordAt(int r)
+{
+    size_t at = 0;
+    for (const AreaInfo& a : Areas) {
+        if (a.area == 3)
+            return at + size_t(r) * a.bytesPerItem;
+        at += size_t(a.items) * a.bytesPerItem;
+    }
+    return at;
+}
+
 // Where a byte of the image lies in a data file.
 int FileOffset(const ByteChange& c)
 {
@@ -102,6 +114,7 @@ private slots:
     void iaSwitchesAndPedalThenSave();
     void copyATitleThroughTheDialog_data();
     void copyATitleThroughTheDialog();
+    void dragAPresetThenSave();
 
 private:
     // SAVE on the transfer page into a new file; its bytes.
@@ -212,22 +225,22 @@ void TestPresetFlows::iaSwitchesAndPedalThenSave()
     const std::vector<uint8_t> before = Snapshot();
     QList<ByteChange> expected;
 
-    // On the switch page, PAGE 4 (no switch in use by default): switch 3
-    // becomes an IA switch (latched, Link/Pst) named "Boost", switch 9 an IA
-    // switch, switch 4 a momentary one.
+    // On the switch page, PAGE 4: switch 3 becomes an IA switch (latched,
+    // Link/Pst) named "Boost", switch 9 an IA switch, switch 4 a momentary one.
     Ctn_Sw* s = m->Ctn_Sw1;
     Press(m->Btn_MainSw);
     for (int i = 0; i < 3; ++i)
         Press(s->Btn_SwPgUp);
-    Press(s->Ovl_SwSw03);
-    Pick(s->Dcb_SwProp2, QStringLiteral("IA"));
+    // A switch picked on the switch page, then a row of one of its popups.
+    const auto onSwitch = [](fw::Oval* sw, fw::PopupMenu* popup, const char* row) {
+        Press(sw);
+        Pick(popup, QString::fromLatin1(row));
+    };
+    onSwitch(s->Ovl_SwSw03, s->Dcb_SwProp2, "IA");
     Retype(s->Txf_SwSw03, QStringLiteral("Boost"));
-    Press(s->Ovl_SwSw09);
-    Pick(s->Dcb_SwProp2, QStringLiteral("IA"));
-    Press(s->Ovl_SwSw04);
-    Pick(s->Dcb_SwProp2, QStringLiteral("IA"));
+    onSwitch(s->Ovl_SwSw09, s->Dcb_SwProp2, "IA");
+    onSwitch(s->Ovl_SwSw04, s->Dcb_SwProp2, "IA");
     Pick(s->Dcb_SwProp4, QStringLiteral("Momentary"));
-    const QList<ByteChange> onSwitchPage = ChangedBytes(before);
 
     Press(m->Btn_MainPst);
     ClickRow(p->Lbx_PstPst, 20);  // " P.021"
@@ -250,11 +263,33 @@ void TestPresetFlows::iaSwitchesAndPedalThenSave()
     QCOMPARE(p->Ovl_PstSw03->FillColor(), fw::Rgb(0xFF0000));
     QCOMPARE(p->Ovl_PstSw09->FillColor(), fw::Rgb(0xFF0000));
     QCOMPARE(p->Ovl_PstSw04->FillColor(), fw::Rgb(0x000000));
+
+    // What the switch page changes on the page shown here shows at once: switch
+    // 3 made momentary is drawn off, its bit kept; latched again it is red; a
+    // new title is there; switch 4 made latched can be turned on.
+    Press(m->Btn_MainSw);
+    onSwitch(s->Ovl_SwSw03, s->Dcb_SwProp4, "Momentary");
+    Press(m->Btn_MainPst);
+    QCOMPARE(p->Ovl_PstSw03->BorderColor(), fw::Rgb(0x222222));
+    QCOMPARE(p->Ovl_PstSw03->FillColor(), fw::Rgb(0x000000));
+    Press(p->Ovl_PstSw03);  // ignored
+    Press(m->Btn_MainSw);
+    Pick(s->Dcb_SwProp4, QStringLiteral("Latched"));
+    Retype(s->Txf_SwSw03, QStringLiteral("Fuzz"));
+    onSwitch(s->Ovl_SwSw04, s->Dcb_SwProp4, "Latched");
+    Press(m->Btn_MainPst);
+    QCOMPARE(p->Lbl_PstPg->Text(), QStringLiteral("PAGE 4"));
+    QCOMPARE(p->Ovl_PstSw03->FillColor(), fw::Rgb(0xFF0000));
+    QCOMPARE(p->Ovl_PstSw03->BorderColor(), fw::Rgb(0xBBBBBB));
+    QCOMPARE(p->Lbl_PstSw03->Text(), QStringLiteral("Fuzz"));
+    QCOMPARE(p->Ovl_PstSw04->BorderColor(), fw::Rgb(0xBBBBBB));
+    Press(p->Ovl_PstSw04);  // on
+    QCOMPARE(p->Ovl_PstSw04->FillColor(), fw::Rgb(0xFF0000));
     for (int i = 0; i < 5; ++i)  // up to PAGE 8 and one press past it
         Press(p->Btn_PstPgUp);
     QCOMPARE(p->Lbl_PstPg->Text(), QStringLiteral("PAGE 8"));
     QCOMPARE(p->Ovl_PstSw03->BorderColor(), fw::Rgb(0x222222));
-    expected << ByteChange{0, 20, 6, 0, 0x04} << ByteChange{0, 20, 7, 0, 0x01};
+    expected << ByteChange{0, 20, 6, 0, 0x0C} << ByteChange{0, 20, 7, 0, 0x01};
 
     // Pedal 1 set by the preset, then each of its values chosen.
     Pick(p->Dcb_PstXpdl1, QStringLiteral("Preset"));
@@ -279,7 +314,14 @@ void TestPresetFlows::iaSwitchesAndPedalThenSave()
     QCOMPARE(p->Ovl_PstSw03->FillColor(), fw::Rgb(0xFF0000));
     QCOMPARE(p->Dcb_PstXpdl6->SelectedRowText(), QStringLiteral("064"));
 
-    QList<ByteChange> all = onSwitchPage;
+    // The switch records: three IA switches (latched, Link/Pst; switch 4 was
+    // "PG+/STR", its LED colour cleared with the new type), one retitled.
+    QList<ByteChange> all{{3, 29, 0, 0, 2}, {3, 30, 0, 6, 2}, {3, 30, 3, 3, 0}, {3, 35, 0, 0, 2}};
+    const size_t sw29 = SwitchRecordAt(29);
+    const QByteArray fuzz = QByteArray("Fuzz").leftJustified(16, ' ');
+    for (int i = 0; i < 16; ++i)
+        if (before[sw29 + 112 + i] != uint8_t(fuzz[i]))
+            all << ByteChange{3, 29, 112 + i, before[sw29 + 112 + i], uint8_t(fuzz[i])};
     all << expected;
     std::sort(all.begin(), all.end(), [](const ByteChange& a, const ByteChange& b) {
         return std::tie(a.area, a.item, a.offset) < std::tie(b.area, b.item, b.offset);
@@ -340,6 +382,50 @@ void TestPresetFlows::copyATitleThroughTheDialog()
     QCOMPARE(p->Lbx_PstPst->SelectedRowIndex(), 3);
     Press(m->Btn_MainSs);
     QCOMPARE(m->Ctn_Ss1->Lbx_SsAvPst->CellTextAt(10, 1), shown[10]);
+}
+
+void TestPresetFlows::dragAPresetThenSave()
+{
+    const std::vector<uint8_t> defaults = Snapshot();
+    Press(m->Btn_MainPst);
+    ClickRow(p->Lbx_PstPst, 2);
+    Pick(p->Dcb_PstBpm, QStringLiteral("090"));  // so the moved record differs in more than its title
+    const std::vector<uint8_t> before = Snapshot();
+
+    listdrag::DragRowTo(*p->Lbx_PstPst, 2, 5);  // " P.003" below " P.006"
+
+    QCOMPARE(p->Lbx_PstPst->CellTextAt(5, 0), QStringLiteral(" P.006"));
+    QCOMPARE((QStringList{p->Lbx_PstPst->CellTextAt(2, 1), p->Lbx_PstPst->CellTextAt(3, 1),
+                          p->Lbx_PstPst->CellTextAt(4, 1), p->Lbx_PstPst->CellTextAt(5, 1)}),
+             (QStringList{"Preset.004", "Preset.005", "Preset.006", "Preset.003"}));
+    QCOMPARE(p->Lbx_PstPst->SelectedRowIndex(), 5);
+    QCOMPARE(p->Txf_PstPstTtl->Text(), QStringLiteral("Preset.003"));
+    QCOMPARE(p->Dcb_PstBpm->SelectedRowText(), QStringLiteral("090"));
+    QList<ByteChange> expected;
+    for (int r = 2; r <= 5; ++r) {
+        const int was = r == 5 ? 2 : r + 1;
+        for (int b = 0; b < 128; ++b)
+            if (before[size_t(r) * 128 + b] != before[size_t(was) * 128 + b])
+                expected << ByteChange{0, r, b, before[size_t(r) * 128 + b], before[size_t(was) * 128 + b]};
+    }
+    QCOMPARE(ChangedBytes(before), expected);
+
+    // Song 1's third slot holds preset number 2: now the record that was P.004.
+    Press(m->Btn_MainSs);
+    QCOMPARE(m->Ctn_Ss1->Lbx_SsPstInSng->CellTextAt(2, 1), QStringLiteral(" = (P.003)  Preset.004"));
+    QCOMPARE(m->Ctn_Ss1->Lbx_SsAvPst->CellTextAt(5, 1), QStringLiteral("Preset.003"));
+
+    // From the defaults: the tempo chosen before the move, now on row 5, and
+    // the titles of rows 2 to 5 rotated.
+    std::vector<uint8_t> session = defaults;
+    session[2 * 128 + 76] = 90;
+    std::rotate(session.begin() + 2 * 128, session.begin() + 3 * 128, session.begin() + 6 * 128);
+    QList<ByteChange> all;
+    for (size_t i = 0; i < 871 * 128; ++i)
+        if (session[i] != defaults[i])
+            all << ByteChange{0, int(i / 128), int(i % 128), defaults[i], session[i]};
+    const QByteArray file = Save();
+    QCOMPARE(FileDiff(defaultFile, file), InFile(all));
 }
 
 QTEST_MAIN(TestPresetFlows)

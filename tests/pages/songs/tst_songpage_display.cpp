@@ -99,6 +99,43 @@ private slots:
             QVERIFY(d->RowTextAt(r) != QStringLiteral("  Preset"));
     }
 
+    // A refill of a list that already has its rows rewrites every cell: no
+    // text of the earlier image survives.
+    void refillRewritesEveryCell()
+    {
+        SongPage f;
+        Ctn_Ss& p = f.page;
+        for (int s = 0; s < 870; ++s) {
+            StoreTitle(DataSng[s] + 18, QStringLiteral("S%1").arg(869 - s));
+            StoreTitle(DataPst[s] + 78, QStringLiteral("P%1").arg(s * 2));
+        }
+        for (int t = 0; t < 64; ++t)
+            StoreTitle(DataSet[t] + 112, QStringLiteral("L%1").arg(t + 100));
+        ReadTtl();
+        p.DisplayInitial();
+        QStringList songs, presets, setlists, songNumbers;
+        for (int s = 0; s < 870; ++s) {
+            songs << TtlSng[s];
+            presets << TtlPst[s];
+            songNumbers << QStringLiteral(" S.%1").arg(s + 1, 3, 10, QLatin1Char('0'));
+        }
+        for (int t = 0; t < 64; ++t)
+            setlists << TtlSet[t];
+        QCOMPARE(Column(p.Lbx_SsSng, 1), songs);
+        QCOMPARE(Column(p.Lbx_SsAvSng, 1), songs);
+        QCOMPARE(Column(p.Lbx_SsSng, 0), songNumbers);
+        QCOMPARE(Column(p.Lbx_SsAvPst, 1), presets);
+        QCOMPARE(Column(p.Lbx_SsSet, 1), setlists);
+        QCOMPARE(p.Lbx_SsAvPst->RowCount(), 870);
+
+        StoreTitle(DataSng[300] + 18, QStringLiteral("Again"));
+        TtlSng[300] = QStringLiteral("Again");
+        p.DisplaySng(4);
+        songs[300] = QStringLiteral("Again");
+        QCOMPARE(Column(p.Lbx_SsSng, 1), songs);
+        QCOMPARE(Column(p.Lbx_SsAvSng, 1), songs);
+    }
+
     // The slot column keeps the form of the method that last filled the list;
     // choosing another setlist rewrites only the titles.
     void songSlotColumnForms()

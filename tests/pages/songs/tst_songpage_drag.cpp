@@ -1,11 +1,13 @@
 // Drag reordering of the four editable lists: what a drop moves, what the
 // page shows and edits afterwards, and a drag's flags through every way it
 // can end.
+#include <QDrag>
 #include <QtTest>
 #include <algorithm>
 #include <cstring>
 
 #include "SongPage.h"
+#include "support/FrameworkDrivers.h"
 
 using namespace Module1;
 using songtest::Column;
@@ -252,6 +254,77 @@ private slots:
         QCOMPARE((QList<int64_t>{p.DragSngIng, p.DragPisIng, p.DragSetIng, p.DragSisIng, p.SsDisplaying}),
                  (QList<int64_t>{0, 0, 0, 0, 0}));
         QCOMPARE(f.main.calls, QStringList{});
+    }
+
+    // Whole drags with the mouse, as the lists raise their events.
+    void realDrags_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("song 3 to row 10") << "songs" << 2 << 9;
+        QTest::newRow("preset slot 3 to the top") << "preset slots" << 2 << 0;
+        QTest::newRow("setlist 64 to the top") << "setlists" << 63 << 0;
+        QTest::newRow("song slot 11 to 4") << "song slots" << 10 << 3;
+    }
+
+    void realDrags()
+    {
+        QFETCH(QString, list);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        SongPage f(DistinctRecords);
+        Ctn_Ss& p = f.page;
+        const Handlers h = Of(p, list);
+        auto entry = [&](int i) -> QByteArray {
+            if (list == "songs")
+                return QByteArray(reinterpret_cast<const char*>(DataSng[i]), 64);
+            if (list == "preset slots")
+                return QByteArray(reinterpret_cast<const char*>(DataSng[0] + 3 * i), 3);
+            if (list == "setlists")
+                return QByteArray(reinterpret_cast<const char*>(DataSet[i]), 128);
+            return QByteArray(reinterpret_cast<const char*>(DataSet[0] + 2 * i), 2);
+        };
+        const QByteArray moved = entry(from), displaced = entry(to);
+
+        listdrag::DragRowTo(*h.list, from, to);
+
+        QCOMPARE(entry(to), moved);
+        QCOMPARE(entry(to + (from > to ? 1 : -1)), displaced);
+        QCOMPARE(h.list->SelectedRowIndex(), to);
+        QCOMPARE(p.*h.flag, 0);
+        QCOMPARE(p.SsDisplaying, 0);
+    }
+
+    // A drag cancelled with Escape or released outside the list moves
+    // nothing and leaves the page as idle as before it.
+    void realDragsThatEndElsewhere()
+    {
+        SongPage f(DistinctRecords);
+        Ctn_Ss& p = f.page;
+        const std::vector<uint8_t> before = support::Snapshot();
+        for (fw::ListBox* l : {p.Lbx_SsSng, p.Lbx_SsPstInSng, p.Lbx_SsSet, p.Lbx_SsSngInSet}) {
+            {
+                ScriptedDrags escape;  // ends at once, nothing taken
+                listdrag::PickUp(*l, 1);
+                QCOMPARE(escape.Runs(), 1);
+            }
+            ScriptedDrags outside;
+            outside.during = [&](QDrag& drag) {
+                listdrag::Enter(*l, drag.mimeData(), listdrag::RowPoint(*l, 1));
+                listdrag::Move(*l, drag.mimeData(), listdrag::RowPoint(*l, 2));
+                listdrag::Leave(*l);
+                return Qt::IgnoreAction;
+            };
+            listdrag::PickUp(*l, 2);
+            QCOMPARE(outside.Runs(), 1);
+            QCOMPARE((QList<int64_t>{p.DragSngIng, p.DragPisIng, p.DragSetIng, p.DragSisIng, p.SsDisplaying}),
+                     (QList<int64_t>{0, 0, 0, 0, 0}));
+        }
+        QCOMPARE(support::ChangedBytes(before), QList<ByteChange>{});
+        // The page answers again: a click selects and is handled.
+        f.Click(p.Lbx_SsSng, 40);
+        QCOMPARE(p.RowSng, 40);
     }
 
     void dragFlags()

@@ -227,6 +227,14 @@ void TestSwitchPage::clicksSelectAndMoveTheFocus()
     QCOMPARE(p->PressSw, 6);
     QCOMPARE(LitOvals(p), QStringLiteral("000000100"));
     QTRY_VERIFY(p->Txf_SwSw07->hasFocus());
+    // The focused field shows a ring at its edge; the others stay black there.
+    const auto edge = [](fw::TextField* t) {
+        const QImage i = t->grab().toImage();
+        return i.pixelColor(0, i.height() / 2);
+    };
+    QVERIFY(edge(p->Txf_SwSw07) != QColor(Qt::black));
+    QCOMPARE(edge(p->Txf_SwSw01), QColor(Qt::black));
+    QCOMPARE(p->Txf_SwSw07->grab().toImage().pixelColor(20, 3), QColor(Qt::black));
 
     QTest::mouseClick(p->Txf_SwSw05, Qt::LeftButton);
     QCOMPARE(p->PressSw, 4);

@@ -443,6 +443,22 @@ void TestSwitchProps::midiCells_data()
                                   << QStringList{"Msg (Delay)", "", "", "On.Time (05ms)", "Off.Time (99ms)"};
     QTest::newRow("None") << 2 << QList<int>{0x03, 9, 9, 9} << "Amp" << 0
                           << QStringList{"Msg (None)", "", "", "", ""};
+    QTest::newRow("PC 128 / 130") << 2 << QList<int>{0x13, 0, 128, 130} << "Amp" << 0
+                                  << QStringList{"Msg (PC)", "Device (Amp)", "", "On.PC# (None)", "Off.PC# (Dec-)"};
+    QTest::newRow("Note On velocity 128 / 255") << 3 << QList<int>{0x33, 127, 128, 255} << "Amp" << 0
+                                                << QStringList{"Msg (Note On)", "Device (Amp)", "Note# (127)",
+                                                               "On.Velocity (None)", "Off.Velocity (None)"};
+    QTest::newRow("SysRT MIDI OUT") << 2 << QList<int>{0x50, 0, 0, 2} << "Amp" << 0
+                                    << QStringList{"Msg (SysRT)", "Port (MIDI OUT)", "", "On.Msg (None)",
+                                                   "Off.Msg (Continue)"};
+    // Values no list names read as their number, in the full fill and the redraw alike.
+    QTest::newRow("SysRT port 7, codes 4 / 255") << 2 << QList<int>{0x57, 0, 4, 255} << "Amp" << 0
+                                                 << QStringList{"Msg (SysRT)", "Port (7)", "", "On.Msg (4)",
+                                                                "Off.Msg (255)"};
+    QTest::newRow("Delay 100 / 255") << 2 << QList<int>{0x70, 0, 100, 255} << "Amp" << 0
+                                     << QStringList{"Msg (Delay)", "", "", "On.Time (100ms)", "Off.Time (255ms)"};
+    QTest::newRow("type 9 routed as Delay") << 2 << QList<int>{0x93, 0, 7, 0} << "Amp" << 0
+                                            << QStringList{"Msg (9)", "", "", "On.Time (07ms)", "Off.Time (00ms)"};
 }
 
 void TestSwitchProps::midiCells()
@@ -467,6 +483,8 @@ void TestSwitchProps::midiCells()
     // The row redraw writes the same texts and touches nothing else.
     const QStringList other = RowCells(p->Lbx_SwMidi, 5);
     p->Lbx_SwMidi->SetSelectedRowIndex(6);
+    // The type popup shows the slot's type, or no row for a type it lacks.
+    QCOMPARE(p->Dcb_SwMidi1->SelectedRowIndex(), slot[0] / 16 < 8 ? slot[0] / 16 : -1);
     for (int c = 1; c <= 5; ++c)
         p->Lbx_SwMidi->SetCellTextAt(6, c, QStringLiteral("stale"));
     const auto before = Snapshot();
