@@ -122,15 +122,22 @@ private slots:
         QTest::addColumn<QString>("list");
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
-        QTest::newRow("song 0 to 869") << "songs" << 0 << 869;
-        QTest::newRow("song 869 to 0") << "songs" << 869 << 0;
-        QTest::newRow("song 5 to 2") << "songs" << 5 << 2;
-        QTest::newRow("preset slot 2 to 0") << "preset slots" << 2 << 0;
-        QTest::newRow("preset slot 0 to 3") << "preset slots" << 0 << 3;
-        QTest::newRow("setlist 63 to 0") << "setlists" << 63 << 0;
-        QTest::newRow("setlist 2 to 6") << "setlists" << 2 << 6;
-        QTest::newRow("song slot 10 to 3") << "song slots" << 10 << 3;
-        QTest::newRow("song slot 0 to 55") << "song slots" << 0 << 55;
+        QTest::addColumn<bool>("outAndBack");  // the drag leaves the list and comes back first
+        QTest::newRow("song 0 to 869") << "songs" << 0 << 869 << false;
+        QTest::newRow("song 869 to 0") << "songs" << 869 << 0 << false;
+        QTest::newRow("song 5 to 2") << "songs" << 5 << 2 << false;
+        QTest::newRow("preset slot 2 to 0") << "preset slots" << 2 << 0 << false;
+        QTest::newRow("preset slot 0 to 3") << "preset slots" << 0 << 3 << false;
+        QTest::newRow("setlist 63 to 0") << "setlists" << 63 << 0 << false;
+        QTest::newRow("setlist 2 to 6") << "setlists" << 2 << 6 << false;
+        QTest::newRow("song slot 10 to 3") << "song slots" << 10 << 3 << false;
+        QTest::newRow("song slot 0 to 55") << "song slots" << 0 << 55 << false;
+        // Back over the list the page is idle no more: the landing row's
+        // selection runs that list's handler before the drop.
+        QTest::newRow("song 5 to 2, out and back") << "songs" << 5 << 2 << true;
+        QTest::newRow("preset slot 3 to 1, out and back") << "preset slots" << 3 << 1 << true;
+        QTest::newRow("setlist 2 to 6, out and back") << "setlists" << 2 << 6 << true;
+        QTest::newRow("song slot 10 to 3, out and back") << "song slots" << 10 << 3 << true;
     }
 
     void moves()
@@ -138,6 +145,7 @@ private slots:
         QFETCH(QString, list);
         QFETCH(int, from);
         QFETCH(int, to);
+        QFETCH(bool, outAndBack);
         SongPage f(DistinctRecords);
         Ctn_Ss& p = f.page;
         f.Click(p.Lbx_SsSng, 12);
@@ -159,7 +167,14 @@ private slots:
         }
         const Handlers h = Of(p, list);
 
-        Run(p, h, Drag(from, to));
+        if (outAndBack) {
+            Run(p, h, {QStringLiteral("row %1").arg(from), "exit", "enter"});
+            QCOMPARE(p.*h.flag, 1);
+            QCOMPARE(p.SsDisplaying, 0);
+            Run(p, h, {QStringLiteral("land %1").arg(to), "drop", "end"});
+        } else {
+            Run(p, h, Drag(from, to));
+        }
 
         QVERIFY(support::Snapshot() == expected);
         QCOMPARE(h.list->SelectedRowIndex(), to);
