@@ -2,6 +2,7 @@
 // The global page built alone on a fresh default image, shown so that the
 // tests can click it, and the small readers its tests share.
 #include <QAbstractItemView>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTest>
 
@@ -54,6 +55,37 @@ inline void Choose(fw::PopupMenu* popup, int row)
     QAbstractItemView* view = popup->view();
     view->setCurrentIndex(view->model()->index(row, 0));
     QTest::keyClick(view, Qt::Key_Return);
+}
+
+// The list's open in-place editor, or nullptr.
+inline QLineEdit* CellEditor(fw::ListBox* list)
+{
+    for (QLineEdit* e : list->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            return e;
+    return nullptr;
+}
+
+// Types `text` over the open editor's text, without ending the edit.
+inline void TypeInCell(fw::ListBox* list, const QString& text)
+{
+    QLineEdit* e = CellEditor(list);
+    QVERIFY(e);
+    e->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(e, Qt::Key_Delete);
+    else
+        QTest::keyClicks(e, text);
+}
+
+// Ends the open edit with a key; the list closes its editor once the key
+// has been handled.
+inline void EndEditWith(fw::ListBox* list, Qt::Key key)
+{
+    QLineEdit* e = CellEditor(list);
+    QVERIFY(e);
+    QTest::keyClick(e, key);
+    QTRY_VERIFY(!CellEditor(list));
 }
 
 inline QStringList RowCells(const fw::ListBox* list, int row)

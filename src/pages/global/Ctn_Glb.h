@@ -91,7 +91,8 @@ public:
     // Also runs for a title the user changed without a key (a paste, a drop).
     void Txf_GlbDevTtl_KeyUp();
     bool Lbx_GlbSys_CellClick(int64_t row, int64_t column);
-    // The edit of cell (row, column) ended.
+    // The edit of cell (row, column) ended. One the user ended without
+    // changing the text is a look and stores nothing.
     void Lbx_GlbSys_CellAction(int64_t row, int64_t column);
     void Dcb_GlbMidi1_SelectionChanged();
 
@@ -128,4 +129,15 @@ private:
     // its record byte `offset` = row + `added`. The row chosen, or -1 when
     // nothing was stored.
     int StoreDevChoice(fw::PopupMenu* d, int column, int offset, int added);
+    // Follows the SysEx cell editor just opened at (row, column): whether the
+    // user changes its text, by key, paste or drop.
+    void WatchSysEdit(int row, int column);
+
+    // The SysEx cell last opened for editing and whether its text was edited.
+    struct SysEdit {
+        int row = -1;
+        int column = -1;
+        bool edited = false;
+    };
+    SysEdit m_sysEdit;
 };

@@ -282,10 +282,16 @@ void TestGlbEditing::deviceTitleRenamesPopupRowInPlace()
         selected[i] = SelDcb_GlbMidi[i]->SelectedRowIndex();
     }
     const auto before = support::Snapshot();
+    // Renaming a row is no choice: no popup reports a selection.
+    std::vector<std::unique_ptr<QSignalSpy>> choices;
+    for (fw::PopupMenu* d : SelDcb_GlbAll)
+        choices.push_back(std::make_unique<QSignalSpy>(d, &fw::PopupMenu::SelectionChanged));
 
     g().Txf_GlbDevTtl->selectAll();
     QTest::keyClicks(g().Txf_GlbDevTtl, QStringLiteral("Renamed"));
 
+    for (const auto& spy : choices)
+        QCOMPARE(spy->count(), 0);
     for (const ByteChange& c : ChangedBytes(before))
         QCOMPARE(c.area, DevTtlArea);
     for (int i = 0; i < 4; ++i) {

@@ -385,9 +385,12 @@ void TestGlbPage::ClickEverything()
             ClickCell(l, r, r % l->ColumnCount());
         ClickCell(l, 0, 0);
     }
-    // A SysEx byte cell opens for typing; its title selects the row.
-    for (int r = g.Lbx_GlbSys->RowCount() - 1; r >= 0; --r)
+    // A SysEx byte cell opens for typing and is left as it opened; its title
+    // selects the row and ends that edit.
+    for (int r = g.Lbx_GlbSys->RowCount() - 1; r >= 0; --r) {
+        ClickCell(g.Lbx_GlbSys, r, 1 + r % 16);
         ClickCell(g.Lbx_GlbSys, r, 0);
+    }
     QCOMPARE(g.GlbDisplaying, 0);
 }
 

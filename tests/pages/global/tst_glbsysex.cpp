@@ -3,7 +3,6 @@
 // byte of DataSys an edit lands in.
 #include <QtTest>
 
-#include <QLineEdit>
 #include <memory>
 
 #include "model/Module1.h"
@@ -16,7 +15,10 @@
 using namespace Module1;
 using support::ByteChange;
 using support::ChangedBytes;
+using support::CellEditor;
 using support::ClickCell;
+using support::EndEditWith;
+using support::TypeInCell;
 
 namespace {
 
@@ -28,37 +30,6 @@ ByteChange Sys(int m, int j, int from, int to)
 {
     const glb::SysPlace at = glb::SysAt(m, j);
     return {SysArea, at.row, at.column, from, to};
-}
-
-// The list's open in-place editor, or nullptr.
-QLineEdit* Editor(fw::ListBox* list)
-{
-    for (QLineEdit* e : list->viewport()->findChildren<QLineEdit*>())
-        if (e->isVisible())
-            return e;
-    return nullptr;
-}
-
-// Types `text` over the open editor's text, without ending the edit.
-void Type(fw::ListBox* list, const QString& text)
-{
-    QLineEdit* e = Editor(list);
-    QVERIFY(e);
-    e->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(e, Qt::Key_Delete);
-    else
-        QTest::keyClicks(e, text);
-}
-
-// Ends the open edit with a key; the list closes its editor once the key
-// has been handled.
-void EndWith(fw::ListBox* list, Qt::Key key)
-{
-    QLineEdit* e = Editor(list);
-    QVERIFY(e);
-    QTest::keyClick(e, key);
-    QTRY_VERIFY(!Editor(list));
 }
 
 }  // namespace
@@ -87,6 +58,8 @@ private slots:
     void escapeStoresNothing();
     void selectionAndEditing();
     void emptyByteTypedBack();
+    void untouchedEditStoresNothing_data();
+    void untouchedEditStoresNothing();
 
 private:
     fw::ListBox* list() { return f->page.Lbx_GlbSys; }
@@ -121,8 +94,8 @@ void TestGlbSysEx::entries()
     ClickCell(list(), 4, 3);
     QCOMPARE(f->page.RowSys, 4);
     QCOMPARE(f->page.ClmSys, 2);
-    Type(list(), text);
-    EndWith(list(), Qt::Key_Return);
+    TypeInCell(list(), text);
+    EndEditWith(list(), Qt::Key_Return);
 
     const int stored = value < 0 ? 128 : value;
     QCOMPARE(ChangedBytes(before), (Changes{Sys(4, 2, 0x22, stored)}));
@@ -136,7 +109,7 @@ void TestGlbSysEx::entries()
     } else {
         QCOMPARE(prompts->Calls().size(), 0);
     }
-    QCOMPARE(Editor(list()), nullptr);
+    QCOMPARE(CellEditor(list()), nullptr);
 }
 
 void TestGlbSysEx::byteAddressing_data()
@@ -159,8 +132,8 @@ void TestGlbSysEx::byteAddressing()
     QFETCH(int, tableColumn);
     const auto before = support::Snapshot();
     ClickCell(list(), row, column);
-    Type(list(), QStringLiteral("3C"));
-    EndWith(list(), Qt::Key_Return);
+    TypeInCell(list(), QStringLiteral("3C"));
+    EndEditWith(list(), Qt::Key_Return);
     QCOMPARE(ChangedBytes(before), (Changes{{SysArea, tableRow, tableColumn, 128, 0x3C}}));
     QCOMPARE(int(DataSys[tableRow][tableColumn]), 0x3C);
 }
@@ -171,13 +144,13 @@ void TestGlbSysEx::secondClickMidEdit()
 {
     const auto before = support::Snapshot();
     ClickCell(list(), 2, 3);
-    Type(list(), QStringLiteral("11"));
+    TypeInCell(list(), QStringLiteral("11"));
     ClickCell(list(), 5, 7);
     QCOMPARE(ChangedBytes(before), (Changes{Sys(2, 2, 128, 0x11)}));
     QCOMPARE(f->page.RowSys, 5);
     QCOMPARE(f->page.ClmSys, 6);
-    Type(list(), QStringLiteral("22"));
-    EndWith(list(), Qt::Key_Return);
+    TypeInCell(list(), QStringLiteral("22"));
+    EndEditWith(list(), Qt::Key_Return);
     QCOMPARE(ChangedBytes(before), (Changes{Sys(2, 2, 128, 0x11), Sys(5, 6, 128, 0x22)}));
     QCOMPARE(list()->CellTextAt(2, 3), QStringLiteral("11"));
     QCOMPARE(list()->CellTextAt(5, 7), QStringLiteral("22"));
@@ -187,8 +160,8 @@ void TestGlbSysEx::escapeStoresNothing()
 {
     const auto before = support::Snapshot();
     ClickCell(list(), 3, 4);
-    Type(list(), QStringLiteral("80"));
-    EndWith(list(), Qt::Key_Escape);
+    TypeInCell(list(), QStringLiteral("80"));
+    EndEditWith(list(), Qt::Key_Escape);
     QCOMPARE(ChangedBytes(before), Changes{});
     QCOMPARE(list()->CellTextAt(3, 4), QStringLiteral("--"));
     QCOMPARE(prompts->Calls().size(), 0);
@@ -201,17 +174,17 @@ void TestGlbSysEx::selectionAndEditing()
     QCOMPARE(list()->SelectedRowIndex(), -1);
     ClickCell(list(), 6, 3);
     QCOMPARE(list()->SelectedRowIndex(), -1);
-    QVERIFY(Editor(list()));
-    EndWith(list(), Qt::Key_Return);
+    QVERIFY(CellEditor(list()));
+    EndEditWith(list(), Qt::Key_Return);
     QCOMPARE(list()->SelectedRowIndex(), 79);
     QCOMPARE(list()->BackgroundColorAt(79, 0), fw::Rgb(0x0080FF));
 
     ClickCell(list(), 12, 0);
     QCOMPARE(list()->SelectedRowIndex(), 12);
-    QCOMPARE(Editor(list()), nullptr);
+    QCOMPARE(CellEditor(list()), nullptr);
     ClickCell(list(), 30, 9);
     QCOMPARE(list()->SelectedRowIndex(), 12);
-    EndWith(list(), Qt::Key_Return);
+    EndEditWith(list(), Qt::Key_Return);
     QCOMPARE(list()->SelectedRowIndex(), 12);
     QVERIFY(!list()->ColumnEditable(0));
     for (int c = 1; c <= 16; ++c)
@@ -226,8 +199,54 @@ void TestGlbSysEx::emptyByteTypedBack()
     QCOMPARE(list()->CellTextAt(26, 9), QStringLiteral("--"));
     const auto before = support::Snapshot();
     ClickCell(list(), 26, 9);
-    Type(list(), QStringLiteral("--"));
-    EndWith(list(), Qt::Key_Return);
+    TypeInCell(list(), QStringLiteral("--"));
+    EndEditWith(list(), Qt::Key_Return);
+    QCOMPARE(ChangedBytes(before), (Changes{Sys(26, 8, 200, 128)}));
+}
+
+void TestGlbSysEx::untouchedEditStoresNothing_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("Return") << "Return";
+    QTest::newRow("Tab") << "Tab";
+    QTest::newRow("click on another byte") << "byte";
+    QTest::newRow("click on a title") << "title";
+}
+
+// Opening a cell is a look: left as it opened, the edit stores nothing, so a
+// loaded byte above 128 keeps its value although its cell reads "--".
+void TestGlbSysEx::untouchedEditStoresNothing()
+{
+    QFETCH(QString, end);
+    DataSys[3][40] = 200;  // message 26, byte 9
+    DataSys[3][41] = 0x2A;  // its byte 10
+    f->Reload();
+    const auto before = support::Snapshot();
+
+    ClickCell(list(), 26, 9);
+    QVERIFY(CellEditor(list()));
+    if (end == QLatin1String("Return"))
+        EndEditWith(list(), Qt::Key_Return);
+    else if (end == QLatin1String("Tab"))
+        EndEditWith(list(), Qt::Key_Tab);
+    else if (end == QLatin1String("title"))
+        ClickCell(list(), 26, 0);
+    else {
+        ClickCell(list(), 26, 10);
+        QCOMPARE(f->page.ClmSys, 9);
+        EndEditWith(list(), Qt::Key_Return);
+    }
+
+    QTRY_VERIFY(!CellEditor(list()));
+    QCOMPARE(ChangedBytes(before), Changes{});
+    QCOMPARE(list()->CellTextAt(26, 9), QStringLiteral("--"));
+    QCOMPARE(list()->CellTextAt(26, 10), QStringLiteral("2A"));
+    QCOMPARE(prompts->Calls().size(), 0);
+
+    // The same cell typed into afterwards stores what was typed.
+    ClickCell(list(), 26, 9);
+    TypeInCell(list(), QStringLiteral("--"));
+    EndEditWith(list(), Qt::Key_Return);
     QCOMPARE(ChangedBytes(before), (Changes{Sys(26, 8, 200, 128)}));
 }
 
