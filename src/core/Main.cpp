@@ -141,8 +141,13 @@ void Main::CreateControls()
 void Main::Unit_Logo_DoubleClick()
 {
     WindowSecret* w = WindowSecret::Instance();
-    w->show();
+    // A minimised window comes back too, in front.
+    if (w->isMinimized())
+        w->showNormal();
+    else
+        w->show();
     w->raise();
+    w->activateWindow();
 }
 
 void Main::tmr_Open_Action()

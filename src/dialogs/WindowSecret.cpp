@@ -3,19 +3,27 @@
 #include <QByteArray>
 #include <QCloseEvent>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStyle>
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cerrno>
+#include <cmath>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -258,6 +266,8 @@ void WindowSecret::CreateControls0()
     setTabOrder(Dcb_SdArea, Dcb_SdAddress);
     setTabOrder(Dcb_SdAddress, Btn_SdShow);
     setTabOrder(Btn_SdShow, Lbx_ShowData);
+    // Tab leaves the list rather than walking its cells.
+    Lbx_ShowData->setTabKeyNavigation(false);
     Btn_SdLogIn->setDefault(true);
     Btn_SdShow->setDefault(true);
 
@@ -383,18 +393,24 @@ namespace ServiceCode {
 namespace {
 
 constexpr const char* Algorithm = "PBKDF2-SHA256";
-// About a third of a second per log-in here.
+// About a fifth of a second per log-in here.
 constexpr int Iterations = 100000;
-// A damaged or hostile settings file must not freeze the window.
-constexpr int MostIterations = 10000000;
+int s_iterations = Iterations;
+// A damaged or hostile settings file must not freeze the window: a count
+// above this would hold it for seconds on end.
+constexpr int MostIterations = 10 * Iterations;
 constexpr int KeyBytes = 32;
 constexpr int SaltBytes = 16;
 constexpr int MostSaltBytes = 1024;
+// The file holds four short lines; anything much bigger is not ours.
+constexpr qint64 MostSettingsBytes = 64 * 1024;
 
-std::unique_ptr<QSettings> OpenSettings()
+// The settings file itself, with no fallback files: only the file that Store
+// made private holds the hash. Constructing QSettings already reads the file,
+// so it is checked first.
+std::unique_ptr<QSettings> OpenSettings(const QString& path)
 {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("krq7-editor"),
-                                       QStringLiteral("krq7-editor"));
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
 struct StoredHash {
@@ -412,9 +428,22 @@ std::optional<QByteArray> Base64(const QVariant& v)
     return *r;
 }
 
+// Whether the settings file can be read without harm: a regular file of
+// modest size. Anything else (a FIFO, whose read would block for ever, a
+// device, a huge file) counts as no code configured.
+bool SafeToRead(const QString& path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+           st.st_size <= MostSettingsBytes;
+}
+
 std::optional<StoredHash> ReadHash()
 {
-    const std::unique_ptr<QSettings> s = OpenSettings();
+    const QString path = SettingsPath();
+    if (!SafeToRead(path))
+        return std::nullopt;
+    const std::unique_ptr<QSettings> s = OpenSettings(path);
     s->beginGroup(QStringLiteral("ServiceCode"));
     if (s->value(QStringLiteral("Algorithm")).toString() != QLatin1String(Algorithm))
         return std::nullopt;
@@ -452,6 +481,20 @@ bool IsCode(const Text& t)
     return t.size() == 8 && std::all_of(t.begin(), t.end(), [](auto c) { return c >= '0' && c <= '9'; });
 }
 
+// The terminal whose echo is off, for a signal that ends the program
+// meanwhile (Ctrl-C at the prompt): its echo goes back on first.
+termios s_loudTerminal{};
+volatile sig_atomic_t s_quietFd = -1;
+constexpr int EndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+extern "C" void EchoOnAndEnd(int sig)
+{
+    if (s_quietFd >= 0)
+        tcsetattr(s_quietFd, TCSANOW, &s_loudTerminal);
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
 // Turns the echo of a terminal off for its life; does nothing to anything
 // that is not a terminal.
 class QuietTerminal {
@@ -460,6 +503,15 @@ public:
     {
         m_on = isatty(m_fd) && tcgetattr(m_fd, &m_saved) == 0;
         if (m_on) {
+            s_loudTerminal = m_saved;
+            s_quietFd = m_fd;
+            struct sigaction restore {};
+            restore.sa_handler = EchoOnAndEnd;
+            sigemptyset(&restore.sa_mask);
+            // A signal the program was started to ignore stays ignored.
+            for (size_t i = 0; i < std::size(EndingSignals); ++i)
+                if (sigaction(EndingSignals[i], nullptr, &m_before[i]) == 0 && m_before[i].sa_handler != SIG_IGN)
+                    sigaction(EndingSignals[i], &restore, nullptr);
             termios quiet = m_saved;
             quiet.c_lflag &= ~tcflag_t(ECHO);
             tcsetattr(m_fd, TCSAFLUSH, &quiet);
@@ -467,8 +519,12 @@ public:
     }
     ~QuietTerminal()
     {
-        if (m_on)
+        if (m_on) {
             tcsetattr(m_fd, TCSAFLUSH, &m_saved);
+            for (size_t i = 0; i < std::size(EndingSignals); ++i)
+                sigaction(EndingSignals[i], &m_before[i], nullptr);
+            s_quietFd = -1;
+        }
     }
     QuietTerminal(const QuietTerminal&) = delete;
     QuietTerminal& operator=(const QuietTerminal&) = delete;
@@ -478,7 +534,79 @@ private:
     int m_fd;
     termios m_saved{};
     bool m_on = false;
+    struct sigaction m_before[std::size(EndingSignals)] {};
 };
+
+// A file descriptor closed when it goes.
+struct OwnedFd {
+    int fd;
+    ~OwnedFd()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// Makes the settings folder and file this user's alone before anything is
+// written: the folder is made 0700 and the file 0600 from the start, so that
+// neither is ever readable by others whatever the umask, and neither may be a
+// symbolic link, someone else's, or anything but a folder and one regular
+// file, so that the write cannot be led anywhere else. The folders above are
+// the user's own choice.
+bool MakePrivate(const QString& path, QString* why, bool* made)
+{
+    *made = false;
+    auto refuse = [&](const QString& what) {
+        if (why)
+            *why = QStringLiteral("cannot write %1: %2").arg(path, what);
+        return false;
+    };
+    auto failed = [&](const char* what) {
+        return refuse(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(what),
+                                                    QString::fromLocal8Bit(std::strerror(errno))));
+    };
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    if (!QDir().mkpath(QFileInfo(folder).absolutePath()))
+        return refuse(QStringLiteral("the folder above its folder cannot be made"));
+    const QByteArray folderName = QFile::encodeName(folder);
+    if (::mkdir(folderName.constData(), 0700) != 0 && errno != EEXIST)
+        return failed("its folder cannot be made");
+    const OwnedFd dir{::open(folderName.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
+    if (dir.fd < 0)
+        return errno == ELOOP || errno == ENOTDIR ? refuse(QStringLiteral("its folder is a link or not a folder"))
+                                                  : failed("its folder cannot be opened");
+    struct stat st {};
+    if (::fstat(dir.fd, &st) != 0)
+        return failed("its folder cannot be read");
+    if (st.st_uid != ::geteuid())
+        return refuse(QStringLiteral("its folder belongs to someone else"));
+    if ((st.st_mode & 077) != 0 && ::fchmod(dir.fd, 0700) != 0)
+        return failed("its folder cannot be made private");
+
+    const QByteArray fileName = QFile::encodeName(info.fileName());
+    const int flags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    OwnedFd file{::openat(dir.fd, fileName.constData(), flags)};
+    if (file.fd < 0 && errno == ENOENT) {
+        file.fd = ::openat(dir.fd, fileName.constData(), flags | O_CREAT | O_EXCL, 0600);
+        *made = file.fd >= 0;
+    }
+    if (file.fd < 0)
+        return errno == ELOOP ? refuse(QStringLiteral("it is a symbolic link")) : failed("it cannot be opened");
+    if (::fstat(file.fd, &st) != 0)
+        return failed("it cannot be read");
+    if (!S_ISREG(st.st_mode))
+        return refuse(QStringLiteral("it is not a regular file"));
+    if (st.st_uid != ::geteuid())
+        return refuse(QStringLiteral("it belongs to someone else"));
+    if (st.st_nlink != 1)
+        return refuse(QStringLiteral("it has more than one name (a hard link)"));
+    if (st.st_size > MostSettingsBytes)
+        return refuse(QStringLiteral("it is too big to be this editor's settings; remove it"));
+    if ((st.st_mode & 077) != 0 && ::fchmod(file.fd, 0600) != 0)
+        return failed("it cannot be made private");
+    return true;
+}
 
 // One line of `in` without its line end, at most 64 characters kept (a longer
 // line is no code anyway); false when the input ended before anything came.
@@ -512,7 +640,8 @@ constexpr const char* NotACode = "the service code must be exactly 8 decimal dig
 
 QString SettingsPath()
 {
-    return OpenSettings()->fileName();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/krq7-editor/krq7-editor.ini");
 }
 
 bool IsConfigured()
@@ -539,23 +668,34 @@ bool Store(const QString& code, QString* why)
     QRandomGenerator::system()->fillRange(random.data(), random.size());
     const QByteArray salt(reinterpret_cast<const char*>(random.data()), SaltBytes);
 
-    const std::unique_ptr<QSettings> s = OpenSettings();
+    const QString path = SettingsPath();
+    bool made = false;
+    if (!MakePrivate(path, why, &made))
+        return false;
+    const std::unique_ptr<QSettings> s = OpenSettings(path);
+    const int iterations = s_iterations;
     s->beginGroup(QStringLiteral("ServiceCode"));
     s->setValue(QStringLiteral("Algorithm"), QString::fromLatin1(Algorithm));
-    s->setValue(QStringLiteral("Iterations"), Iterations);
+    s->setValue(QStringLiteral("Iterations"), iterations);
     s->setValue(QStringLiteral("Salt"), QString::fromLatin1(salt.toBase64()));
-    s->setValue(QStringLiteral("Hash"), QString::fromLatin1(Derive(code, salt, Iterations).toBase64()));
+    s->setValue(QStringLiteral("Hash"), QString::fromLatin1(Derive(code, salt, iterations).toBase64()));
     s->endGroup();
     s->sync();
     // A file that could not be read before is written all the same (a
     // format error); only a failed write stores nothing.
     if (s->status() == QSettings::AccessError) {
+        if (made)
+            QFile::remove(path);
         if (why)
             *why = QStringLiteral("cannot write %1").arg(s->fileName());
         return false;
     }
-    QFile::setPermissions(s->fileName(), QFile::ReadOwner | QFile::WriteOwner);
     return true;
+}
+
+void SetIterationsForTests(int iterations)
+{
+    s_iterations = iterations > 0 ? std::min(iterations, MostIterations) : Iterations;
 }
 
 int SetFromInput(int extraArgs, std::FILE* in, std::FILE* messages)

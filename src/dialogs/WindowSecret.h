@@ -92,8 +92,11 @@ bool IsConfigured();
 // while none is configured. Compared in constant time.
 bool Matches(const QString& typed);
 // Stores the hash of `code` when it is exactly 8 decimal digits; otherwise,
-// or when the file cannot be written, stores nothing and says why.
+// or when the file cannot be written safely, stores nothing and says why.
 bool Store(const QString& code, QString* why = nullptr);
+// Tests only: the iteration count of the hashes Store writes from now on
+// (each hash keeps its own count); 0 or less gives the real count back.
+void SetIterationsForTests(int iterations);
 // `krq7-editor --set-service-code`: reads the code twice from `in` (without
 // echo on a terminal), stores it when both are the same 8 digits, and returns
 // the exit status; prompts and messages go to `messages`. `extraArgs` is the

@@ -98,7 +98,9 @@ signals:
     void DoublePressed();      // a double click anywhere in the list
     void CellDoubleClicked(int row, int column);  // a double click on a cell
     // The edit of this cell ended and its text is in the cell: by Return, Tab,
-    // the focus leaving the editor or a press elsewhere in the list. Escape
+    // Up, Down, Page Up or Page Down (none of which moves on to another row),
+    // the focus leaving the editor or a press anywhere else in its window,
+    // raised before that press does anything. Escape
     // abandons the edit without CellAction, the cell keeping its text. When
     // the editor's focus goes with its window (another window comes up, the
     // window closes) CellAction follows from the event loop, and not at all
@@ -142,6 +144,7 @@ private:
     QTableWidgetItem* CellItem(int row, int column);
     Qt::ItemFlags CellFlags(int column) const;
     void EndEdit();  // commits an open edit, raising its CellAction
+    void PressedWhileEditing(QWidget* w);
     void StartRowDrag(int row);
     bool OwnRowDrag(const QMimeData* data) const;
     int GapAt(const QPoint& viewportPos) const;  // 0..RowCount(): the gap above that row
@@ -158,6 +161,7 @@ private:
     QPointer<QWidget> m_editor;        // the open in-place editor
     QPersistentModelIndex m_editCell;  // the cell it edits
     bool m_editorLostWindow = false;   // its focus went with the window's
+    QObject* m_pressWatcher = nullptr; // sees the presses outside the editor
 
     bool m_pressKept = false;   // the press in progress never reached Qt's view
     bool m_rowDragging = false;

@@ -22,6 +22,9 @@ public:
 
 // Rows scroll by while the drag rests this close to the top or bottom edge.
 constexpr int AutoScrollMargin = 16;
+// Pixels between the bottom of the drop indicator's reach and the top of the
+// dragged row's picture.
+constexpr int DragPictureGap = 4;
 
 }  // namespace
 
@@ -104,14 +107,18 @@ void ListBox::StartRowDrag(int row)
     if (row >= 0) {
         const QRect r = visualRect(model()->index(row, 0)).united(visualRect(model()->index(row, columnCount() - 1)));
         drag->setPixmap(viewport()->grab(r));
-        drag->setHotSpot(m_pressPos - r.topLeft());
+        // The picture rides just below the pointer: the drop indicator lies at
+        // most half a row from the pointer, and a picture over the pointer
+        // would hide it.
+        drag->setHotSpot(QPoint(m_pressPos.x() - r.left(), -(r.height() / 2 + DragPictureGap)));
     }
 
     QPointer<ListBox> alive(this);
     DragLoop::Current().Exec(*drag);
-    drag->deleteLater();
+    // The drag is the list's child: it went with the list, if the list went.
     if (!alive)
         return;
+    drag->deleteLater();
     // Qt's loop took the button's release; the view starts afresh.
     setState(NoState);
     m_dragToken.clear();

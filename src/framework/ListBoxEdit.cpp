@@ -1,7 +1,9 @@
 // In-place cell editing of the list box.
 #include "framework/ListBox.h"
 
+#include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 namespace fw {
 
@@ -13,10 +15,40 @@ Qt::ItemFlags ListBox::CellFlags(int column) const
     return flags;
 }
 
+namespace {
+
+// Sees every press in the application before its widget does.
+class PressWatcher : public QObject {
+public:
+    PressWatcher(QObject* parent, std::function<void(QWidget*)> pressed)
+        : QObject(parent), m_pressed(std::move(pressed))
+    {
+    }
+
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        const QEvent::Type type = e->type();
+        if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && watched->isWidgetType())
+            m_pressed(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    std::function<void(QWidget*)> m_pressed;
+};
+
+}  // namespace
+
 void ListBox::SetColumnEditable(int column, bool on)
 {
     if (column < 0 || column >= columnCount() || ColumnEditable(column) == on)
         return;
+    if (on && !m_pressWatcher) {
+        // Installed once, here rather than while an event is being delivered,
+        // and kept for the list's life: it acts only while an editor is open.
+        m_pressWatcher = new PressWatcher(this, [this](QWidget* w) { PressedWhileEditing(w); });
+        qApp->installEventFilter(m_pressWatcher);
+    }
     if (on)
         m_editableColumns << column;
     else
@@ -50,9 +82,36 @@ void ListBox::EditCellAt(int row, int column)
 
 bool ListBox::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == m_editor && e->type() == QEvent::FocusOut)
+    const QEvent::Type type = e->type();
+    if (watched == m_editor && type == QEvent::FocusOut)
         m_editorLostWindow = static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason;
+    if (watched == m_editor && type == QEvent::KeyPress) {
+        // The editor leaves these keys to the list, which would move its
+        // current row and selection behind the open editor: they end the
+        // edit instead, as Return does, and go no further.
+        switch (static_cast<QKeyEvent*>(e)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            EndEdit();
+            return true;
+        default:
+            break;
+        }
+    }
     return QTableWidget::eventFilter(watched, e);
+}
+
+void ListBox::PressedWhileEditing(QWidget* w)
+{
+    // A press elsewhere in the editor's window ends the edit before that press
+    // does anything, also where it takes no focus (the page, a frame, a shape
+    // used as a button, a caption). Popups (the editor's own menu) and other
+    // windows leave it to the focus.
+    if (!m_editor || w == m_editor || m_editor->isAncestorOf(w) || w->window() != m_editor->window())
+        return;
+    EndEdit();
 }
 
 void ListBox::EndEdit()

@@ -12,6 +12,7 @@
 #include "ImageDiff.h"
 #include "ScriptedPrompts.h"
 #include "SecretSupport.h"
+#include "core/Main.h"
 #include "dialogs/WindowSecret.h"
 #include "model/Module1.h"
 
@@ -103,6 +104,7 @@ private slots:
     void hostileImageShowsWithoutWriting();
 
     void oneWindowThenANewLockedOne();
+    void doubleClickBringsBackAMinimisedWindow();
 };
 
 void TestWindowSecret::initTestCase()
@@ -321,13 +323,20 @@ void TestWindowSecret::tabOrder()
     QCOMPARE(QApplication::focusWidget(), (QWidget*)w->Tf_SdPassword);
     QVERIFY(w->Tf_SdPassword->Text().isEmpty());
 
+    // Unlocked, with a listing: the list is one stop, not one per cell.
     Unlock();
+    ShowRecord(1, 0);
     w->Tf_SdPassword->setFocus();
     const QList<QWidget*> order = {w->Btn_SdLogIn, w->Dcb_SdArea, w->Dcb_SdAddress, w->Btn_SdShow, w->Lbx_ShowData,
                                    w->Tf_SdPassword};
     for (QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
+    }
+    // And back the other way.
+    for (QWidget* previous : {(QWidget*)w->Lbx_ShowData, (QWidget*)w->Btn_SdShow}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), previous);
     }
 }
 
@@ -715,9 +724,33 @@ void TestWindowSecret::oneWindowThenANewLockedOne()
     QCOMPARE(w->SdAddress, 0);
 }
 
+// The main window's double click on the unit picture shows the window that
+// is open, also when it was minimised, in the state it was left in.
+void TestWindowSecret::doubleClickBringsBackAMinimisedWindow()
+{
+    Main* m = Main::Instance();
+    m->tmr_Open->SetRunMode(fw::Timer::RunModes::Off);
+    QVERIFY(QTest::qWaitForWindowExposed(m));
+    Unlock();
+    ShowRecord(8, 79);
+    WindowSecret* open = w;
+
+    w->showMinimized();
+    QTRY_VERIFY(w->isMinimized());
+    const QPoint at = m->Unit_Logo->mapTo(m, QPoint(20, 20));
+    QTest::mouseDClick(m->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(WindowSecret::Instance(), open);
+    QTRY_VERIFY(!w->isMinimized());
+    QVERIFY(w->isVisible());
+    QVERIFY(w->RoundRectangle3->isVisible());
+    QCOMPARE(w->Lbx_ShowData->RowCount(), 1);
+}
+
 int main(int argc, char** argv)
 {
     const support::OwnSettingsFolder settings;
+    // Quick hashes: each log-in here need not take the real fifth of a second.
+    ServiceCode::SetIterationsForTests(1000);
     QApplication app(argc, argv);
     TestWindowSecret t;
     return QTest::qExec(&t, argc, argv);

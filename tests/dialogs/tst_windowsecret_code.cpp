@@ -7,8 +7,11 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
@@ -17,6 +20,9 @@
 #include "dialogs/WindowSecret.h"
 
 namespace {
+
+// Hashes quick to make; one test and the program itself use the real count.
+constexpr int QuickIterations = 1000;
 
 QString RandomCode()
 {
@@ -48,6 +54,42 @@ QByteArray Contents(std::FILE* f)
     return out;
 }
 
+// While it lives: should anything wait on a FIFO at `path` for more than a
+// few seconds, a writer comes by again and again so that each wait ends; the
+// test then fails, rather than hanging.
+class FifoWatchdog {
+public:
+    explicit FifoWatchdog(const QString& path)
+        : m_name(QFile::encodeName(path)), m_thread([this] {
+              for (int i = 0; i < 500 && !m_done; ++i)
+                  usleep(10000);
+              while (!m_done) {
+                  const int fd = ::open(m_name.constData(), O_WRONLY | O_NONBLOCK);
+                  if (fd >= 0) {
+                      m_released = true;
+                      ::close(fd);
+                  }
+                  usleep(10000);
+              }
+          })
+    {
+    }
+    ~FifoWatchdog()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+    FifoWatchdog(const FifoWatchdog&) = delete;
+    FifoWatchdog& operator=(const FifoWatchdog&) = delete;
+    bool Released() const { return m_released; }
+
+private:
+    QByteArray m_name;
+    std::atomic<bool> m_done{false};
+    std::atomic<bool> m_released{false};
+    std::thread m_thread;
+};
+
 }  // namespace
 
 class TestServiceCode : public QObject {
@@ -58,21 +100,41 @@ private:
 
 private slots:
     void init();
+    void cleanup();
 
     void setFromInput_data();
     void setFromInput();
     void storedHashIsSaltedAndPrivate();
+    void privateWhateverTheUmask();
     void damagedSettingsLockTheWindow_data();
     void damagedSettingsLockTheWindow();
+    void unreadableSettingsLockTheWindow_data();
+    void unreadableSettingsLockTheWindow();
+    void unsafeSettingsPathsAreNotWritten_data();
+    void unsafeSettingsPathsAreNotWritten();
     void terminalDoesNotEchoTheCode();
+    void interruptedPromptGivesTheEchoBack();
     void theProgramSetsTheCode();
 };
 
 void TestServiceCode::init()
 {
     path = ServiceCode::SettingsPath();
-    QFile::remove(path);
+    // A fresh settings folder; a link in its place is removed, never followed.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (QFileInfo(folder).isSymLink())
+        QVERIFY(QFile::remove(folder));
+    else
+        QVERIFY(QDir(folder).removeRecursively());
     QVERIFY(!ServiceCode::IsConfigured());
+}
+
+void TestServiceCode::cleanup()
+{
+    // A FIFO left by a failed test would hold up the next one.
+    const QFileInfo left(path);
+    if (left.exists() && !left.isFile() && !left.isDir())
+        QFile::remove(path);
 }
 
 void TestServiceCode::setFromInput_data()
@@ -141,11 +203,14 @@ void TestServiceCode::setFromInput()
 
 void TestServiceCode::storedHashIsSaltedAndPrivate()
 {
+    // The real count here, as the program stores it.
+    ServiceCode::SetIterationsForTests(0);
     const QString code = RandomCode();
     QVERIFY(ServiceCode::Store(code));
     const QByteArray first = ReadAll(path);
     QVERIFY(ServiceCode::Store(code));
     const QByteArray second = ReadAll(path);
+    ServiceCode::SetIterationsForTests(QuickIterations);
 
     for (const QByteArray& text : {first, second}) {
         QVERIFY(!text.contains(code.toLatin1()));
@@ -162,9 +227,10 @@ void TestServiceCode::storedHashIsSaltedAndPrivate()
     QVERIFY(!line(first, "Salt=").isEmpty());
     QVERIFY(line(first, "Salt=") != line(second, "Salt="));
     QVERIFY(line(first, "Hash=") != line(second, "Hash="));
-    QCOMPARE(QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
-             QFile::ReadOwner | QFile::WriteOwner);
+    // A strong derivation: not fewer rounds than PBKDF2 is worth with.
+    QVERIFY(line(first, "Iterations=").mid(11).toInt() >= 100000);
     QVERIFY(ServiceCode::Matches(code));
+    QVERIFY(!ServiceCode::Matches(code + QLatin1Char(' ')));
 
     // A code that is not 8 digits is refused and stores nothing.
     QString why;
@@ -180,6 +246,38 @@ void TestServiceCode::storedHashIsSaltedAndPrivate()
     QVERIFY(why.contains(QStringLiteral("cannot write")));
     QVERIFY(QDir().rmdir(path));
     QVERIFY(!QFileInfo::exists(path));
+}
+
+// Mode bits of a path, for the owner, group and others.
+mode_t ModeOf(const QString& p)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(p).constData(), &st) == 0 ? st.st_mode & 0777 : 07777;
+}
+
+void TestServiceCode::privateWhateverTheUmask()
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    // Made new under the loosest umask: private from the first byte on.
+    const mode_t was = ::umask(0);
+    const bool stored = ServiceCode::Store(RandomCode());
+    const mode_t folderMode = ModeOf(folder);
+    const mode_t fileMode = ModeOf(path);
+    QStringList others = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    ::umask(was);
+    QVERIFY(stored);
+    QCOMPARE(folderMode, mode_t(0700));
+    QCOMPARE(fileMode, mode_t(0600));
+    QCOMPARE(others, QStringList{QFileInfo(path).fileName()});
+
+    // A folder and file that an earlier version left open to all are closed.
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0644) == 0);
+    const QString code = RandomCode();
+    QVERIFY(ServiceCode::Store(code));
+    QCOMPARE(ModeOf(folder), mode_t(0700));
+    QCOMPARE(ModeOf(path), mode_t(0600));
+    QVERIFY(ServiceCode::Matches(code));
 }
 
 void TestServiceCode::damagedSettingsLockTheWindow_data()
@@ -199,6 +297,7 @@ void TestServiceCode::damagedSettingsLockTheWindow_data()
     // Hashing with these would hold the window for hours.
     QTest::newRow("huge iterations") << QByteArray("Iterations=") << QByteArray("Iterations=2000000000");
     QTest::newRow("iterations past int") << QByteArray("Iterations=") << QByteArray("Iterations=99999999999");
+    QTest::newRow("iterations for seconds on end") << QByteArray("Iterations=") << QByteArray("Iterations=10000000");
     QTest::newRow("empty file") << QByteArray() << QByteArray();
     QTest::newRow("not a settings file") << QByteArray() << QByteArray("\x00\xff\x01[[[=\n\xfe", 9);
 }
@@ -229,6 +328,117 @@ void TestServiceCode::damagedSettingsLockTheWindow()
     QString why;
     QVERIFY2(ServiceCode::Store(code, &why), qPrintable(why));
     QVERIFY(ServiceCode::Matches(code));
+}
+
+void TestServiceCode::unreadableSettingsLockTheWindow_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a FIFO, whose read would wait for ever") << QStringLiteral("fifo");
+    QTest::newRow("a settings file far too big") << QStringLiteral("huge");
+    QTest::newRow("a folder") << QStringLiteral("folder");
+}
+
+void TestServiceCode::unreadableSettingsLockTheWindow()
+{
+    QFETCH(QString, kind);
+    const QString code = RandomCode();
+    QVERIFY(ServiceCode::Store(code));
+    const QByteArray stored = ReadAll(path);
+    QVERIFY(QFile::remove(path));
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == QLatin1String("fifo")) {
+        QVERIFY(::mkfifo(name.constData(), 0600) == 0);
+    } else if (kind == QLatin1String("huge")) {
+        // The right hash, buried in a megabyte.
+        WriteAll(path, stored + "\n[Other]\nPad=" + QByteArray(1 << 20, 'x') + "\n");
+    } else {
+        QVERIFY(QDir().mkpath(path));
+    }
+
+    bool configured = true;
+    bool matches = true;
+    {
+        const FifoWatchdog watchdog(path);
+        configured = ServiceCode::IsConfigured();
+        matches = ServiceCode::Matches(code);
+        QVERIFY(!watchdog.Released());
+    }
+    QVERIFY(!configured);
+    QVERIFY(!matches);
+    QVERIFY(QFile::remove(path) || QDir().rmdir(path));
+}
+
+void TestServiceCode::unsafeSettingsPathsAreNotWritten_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("the file a link to a file elsewhere") << QStringLiteral("link");
+    QTest::newRow("the file a link to nothing yet") << QStringLiteral("dangling");
+    QTest::newRow("the folder a link to a folder elsewhere") << QStringLiteral("folderlink");
+    QTest::newRow("the file a hard link of a file elsewhere") << QStringLiteral("hardlink");
+    QTest::newRow("the file a FIFO") << QStringLiteral("fifo");
+    QTest::newRow("the file far too big") << QStringLiteral("huge");
+    QTest::newRow("the file someone else's") << QStringLiteral("othersfile");
+    QTest::newRow("the folder someone else's") << QStringLiteral("othersfolder");
+}
+
+// Each of these would lead the write elsewhere or leave it readable by
+// others: nothing is written anywhere, and the reason is said.
+void TestServiceCode::unsafeSettingsPathsAreNotWritten()
+{
+    QFETCH(QString, kind);
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString elsewhere = QFileInfo(folder).absolutePath() + QStringLiteral("/elsewhere");
+    QVERIFY(QDir(elsewhere).removeRecursively());
+    QVERIFY(QDir().mkpath(elsewhere));
+    const QString target = elsewhere + QStringLiteral("/target.ini");
+    const QByteArray original("[Kept]\nValue=1\n");
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray name = QFile::encodeName(path);
+    const bool root = ::geteuid() == 0;
+
+    if (kind == QLatin1String("link")) {
+        WriteAll(target, original);
+        QVERIFY(QFile::link(target, path));
+    } else if (kind == QLatin1String("dangling")) {
+        QVERIFY(QFile::link(target, path));
+    } else if (kind == QLatin1String("folderlink")) {
+        QVERIFY(QDir(folder).removeRecursively());
+        QVERIFY(QFile::link(elsewhere, folder));
+    } else if (kind == QLatin1String("hardlink")) {
+        WriteAll(target, original);
+        QVERIFY(::link(QFile::encodeName(target).constData(), name.constData()) == 0);
+    } else if (kind == QLatin1String("fifo")) {
+        QVERIFY(::mkfifo(name.constData(), 0600) == 0);
+    } else if (kind == QLatin1String("huge")) {
+        WriteAll(path, QByteArray(1 << 20, '#'));
+    } else {
+        if (!root)
+            QSKIP("only root can give a file to someone else");
+        WriteAll(path, original);
+        const QByteArray owned = kind == QLatin1String("othersfile") ? name : QFile::encodeName(folder);
+        QVERIFY(::chown(owned.constData(), 65534, 65534) == 0);
+    }
+    const QByteArray before = kind == QLatin1String("fifo") ? QByteArray() : ReadAll(path);
+
+    QString why;
+    {
+        const FifoWatchdog watchdog(path);
+        QVERIFY(!ServiceCode::Store(RandomCode(), &why));
+        QVERIFY(!watchdog.Released());
+    }
+    QVERIFY2(why.startsWith(QStringLiteral("cannot write ") + path), qPrintable(why));
+
+    // Nothing was written elsewhere, nor here.
+    QStringList there = QDir(elsewhere).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QCOMPARE(there, QFileInfo::exists(target) ? QStringList{QStringLiteral("target.ini")} : QStringList{});
+    if (QFileInfo::exists(target))
+        QCOMPARE(ReadAll(target), original);
+    if (kind != QLatin1String("fifo"))
+        QCOMPARE(ReadAll(path), before);
+    QCOMPARE(QFileInfo(path).isSymLink(), kind == QLatin1String("link") || kind == QLatin1String("dangling"));
+    if (kind != QLatin1String("link"))
+        QVERIFY(!ServiceCode::IsConfigured());
+    QVERIFY(QDir(elsewhere).removeRecursively());
 }
 
 void TestServiceCode::terminalDoesNotEchoTheCode()
@@ -276,9 +486,69 @@ void TestServiceCode::terminalDoesNotEchoTheCode()
     ::close(master);
 }
 
+QString Program()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../krq7-editor");
+}
+
+// Ctrl-C at the prompt ends the program, but not with the terminal left
+// without its echo.
+void TestServiceCode::interruptedPromptGivesTheEchoBack()
+{
+    QVERIFY2(QFileInfo::exists(Program()), "build the krq7-editor target first");
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(master >= 0);
+    QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
+    const QString terminal = QString::fromLocal8Bit(ptsname(master));
+    const int slave = ::open(QFile::encodeName(terminal).constData(), O_RDWR | O_NOCTTY);
+    QVERIFY(slave >= 0);
+    auto echoing = [slave] {
+        termios t{};
+        return tcgetattr(slave, &t) == 0 && (t.c_lflag & ECHO);
+    };
+    QVERIFY(echoing());
+
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        QProcess p;
+        p.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        p.setStandardInputFile(terminal);
+        p.start(Program(), {QStringLiteral("--set-service-code")});
+        QVERIFY(p.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!echoing(), 10000);
+        QByteArray said;
+        QTRY_VERIFY((said += p.readAllStandardError()).contains("Service code"));
+        QVERIFY(::kill(pid_t(p.processId()), signal) == 0);
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+        QVERIFY2(echoing(), qPrintable(QStringLiteral("after signal %1").arg(signal)));
+        QVERIFY(!ServiceCode::IsConfigured());
+    }
+
+    // Started to ignore hang-ups (nohup), it still does so at the prompt.
+    QProcess p;
+    p.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    p.setStandardInputFile(terminal);
+    std::signal(SIGHUP, SIG_IGN);
+    p.start(Program(), {QStringLiteral("--set-service-code")});
+    std::signal(SIGHUP, SIG_DFL);
+    QVERIFY(p.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(!echoing(), 10000);
+    QVERIFY(::kill(pid_t(p.processId()), SIGHUP) == 0);
+    const QByteArray code = RandomCode().toLatin1();
+    const QByteArray typed = code + '\n' + code + '\n';
+    QCOMPARE(::write(master, typed.constData(), size_t(typed.size())), ssize_t(typed.size()));
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(echoing());
+    QVERIFY(ServiceCode::Matches(QString::fromLatin1(code)));
+    ::close(slave);
+    ::close(master);
+}
+
 void TestServiceCode::theProgramSetsTheCode()
 {
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../krq7-editor");
+    const QString program = Program();
     QVERIFY2(QFileInfo::exists(program), "build the krq7-editor target first");
     const QString code = RandomCode();
     QString other = code;
@@ -317,6 +587,7 @@ int main(int argc, char** argv)
 {
     // The program started by the last test shares the folder.
     const support::OwnSettingsFolder settings;
+    ServiceCode::SetIterationsForTests(QuickIterations);
     QCoreApplication app(argc, argv);
     TestServiceCode t;
     return QTest::qExec(&t, argc, argv);

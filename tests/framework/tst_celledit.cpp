@@ -16,6 +16,9 @@ struct EditFixture {
     QWidget page;
     ListBox* list = new ListBox(4, &page);
     fw::TextField* other = new fw::TextField(&page);
+    // A button made of a shape, like the main window's page buttons: it takes
+    // no focus from the editor.
+    fw::RoundRect* button = new fw::RoundRect(&page);
     QStringList events;
 
     EditFixture()
@@ -23,6 +26,8 @@ struct EditFixture {
         page.resize(500, 300);
         fw::Place(list, 10, 10, 400, 200);
         fw::Place(other, 10, 250, 100, 22);
+        fw::Place(button, 150, 250, 80, 24);
+        QObject::connect(button, &fw::Shape::Pressed, &page, [this] { events << "button"; });
         list->SetColumnWidths({100, 100, 100});
         for (int r = 0; r < 5; ++r)
             list->AddRow(QStringList{QStringLiteral("  SysEx.%1").arg(r + 1), "00", "01", "02"});
@@ -91,6 +96,12 @@ private slots:
             << "window" << QStringList{"click 1,2", "action 1,2 7F"} << "7F";
         QTest::newRow("click on a title cell")
             << "title" << QStringList{"click 1,2", "action 1,2 7F", "click 4,0", "change 4"} << "7F";
+        QTest::newRow("press on a button that takes no focus")
+            << "button" << QStringList{"click 1,2", "action 1,2 7F", "button"} << "7F";
+        QTest::newRow("press on the page") << "page" << QStringList{"click 1,2", "action 1,2 7F"} << "7F";
+        // Keys the editor would pass on to the list, moving its selection.
+        QTest::newRow("Down") << "down" << QStringList{"click 1,2", "action 1,2 7F"} << "7F";
+        QTest::newRow("Page Up") << "pageup" << QStringList{"click 1,2", "action 1,2 7F"} << "7F";
         QTest::newRow("Escape") << "escape" << QStringList{"click 1,2"} << "01";
     }
 
@@ -122,6 +133,14 @@ private slots:
         }
         else if (how == "title")
             f.Click(4, 0);
+        else if (how == "button")
+            QTest::mouseClick(f.page.windowHandle(), Qt::LeftButton, {}, f.button->geometry().center());
+        else if (how == "page")
+            QTest::mouseClick(f.page.windowHandle(), Qt::LeftButton, {}, QPoint(450, 280));
+        else if (how == "down")
+            QTest::keyClick(f.Editor(), Qt::Key_Down);
+        else if (how == "pageup")
+            QTest::keyClick(f.Editor(), Qt::Key_PageUp);
         else if (how == "escape")
             QTest::keyClick(f.Editor(), Qt::Key_Escape);
         QTRY_COMPARE(f.events, events);

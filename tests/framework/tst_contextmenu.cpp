@@ -4,6 +4,7 @@
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 
 using namespace fw;
@@ -133,6 +134,49 @@ private slots:
         f.RightClick(f.oval, QPoint(12, 14));
         QCOMPARE(f.events, (QStringList{"oval down 12,14", "oval construct 12,14", "oval action Copy To"}));
         QCOMPARE(f.menus.UnexpectedCount(), 0);
+    }
+
+    // The page closes while its menu is up (a timer's handler, the window
+    // closing): the item chosen then reaches no handler of the gone page.
+    void pageClosedWhileItsMenuIsUp()
+    {
+        struct ClosingMenu : MenuPopup {
+            QWidget* page = nullptr;
+            QAction* Exec(QMenu& menu, const QPoint&) override
+            {
+                delete page;
+                return menu.actions().value(0);
+            }
+        };
+        for (bool onList : {true, false}) {
+            auto* page = new QWidget;
+            page->resize(300, 200);
+            auto* list = new ListBox(1, page);
+            Place(list, 0, 0, 150, 200);
+            list->AddRow(QStringLiteral("row"));
+            auto* oval = new Oval(page);
+            Place(oval, 200, 50, 40, 40);
+            int actions = 0;
+            for (auto [construct, action] : {std::pair{&list->ConstructContextualMenu, &list->ContextualMenuAction},
+                                             std::pair{&oval->ConstructContextualMenu, &oval->ContextualMenuAction}}) {
+                *construct = [](QMenu& base, int, int) { base.addAction(QStringLiteral("Copy To")); };
+                *action = [&actions](const QString&) { return ++actions > 0; };
+            }
+            ClosingMenu menus;
+            menus.page = page;
+            MenuPopup::Install(&menus);
+            page->show();
+            QVERIFY(QTest::qWaitForWindowExposed(page));
+            QPointer<QWidget> alive(page);
+            QWidget* target = onList ? list->viewport() : static_cast<QWidget*>(oval);
+            const QPoint at(20, 20);
+            QContextMenuEvent click(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+            QApplication::sendEvent(target, &click);
+            MenuPopup::Install(nullptr);
+            QCoreApplication::processEvents();
+            QVERIFY(!alive);
+            QCOMPARE(actions, 0);
+        }
     }
 
     // A control without a menu of its own lets the click go on to its frame.

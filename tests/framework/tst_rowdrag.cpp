@@ -4,6 +4,7 @@
 
 #include <QDrag>
 #include <QMimeData>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 #include <QUrl>
@@ -295,6 +296,77 @@ private slots:
         listdrag::PickUp(*f.list, 2);
         QCOMPARE(during, QColor(Qt::white));
         QVERIFY(after != QColor(Qt::white));
+    }
+
+    // The picture of the dragged row follows the pointer without hiding the
+    // line: wherever the pointer is in a row, the line is in sight.
+    void pictureLeavesTheIndicatorInSight()
+    {
+        DragFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.page));
+        QStringList hidden;
+        int checked = 0;
+        ScriptedDrags drags;
+        drags.during = [&](QDrag& drag) {
+            const QMimeData* data = drag.mimeData();
+            const QPixmap picture = drag.pixmap();
+            const int pictureHeight = qRound(picture.height() / picture.devicePixelRatio());
+            listdrag::Enter(*f.list, data, listdrag::RowPoint(*f.list, 2));
+            for (int row : {1, 4, 8}) {
+                for (double fraction : {0.05, 0.3, 0.49, 0.5, 0.51, 0.7, 0.95}) {
+                    const QPoint at = listdrag::RowPoint(*f.list, row, fraction);
+                    listdrag::Move(*f.list, data, at);
+                    // Where the line is painted, found on the screen: right of
+                    // the cells' texts only the line is white.
+                    const QImage shown = f.list->viewport()->grab().toImage();
+                    const int top = at.y() - drag.hotSpot().y();
+                    for (int y = 0; y < shown.height(); ++y) {
+                        if (QColor(shown.pixel(250, y)) != QColor(Qt::white))
+                            continue;
+                        ++checked;
+                        if (y >= top && y < top + pictureHeight)
+                            hidden << QStringLiteral("row %1 at %2: line at %3").arg(row).arg(fraction).arg(y);
+                    }
+                }
+            }
+            return Qt::IgnoreAction;
+        };
+        listdrag::PickUp(*f.list, 2);
+        QVERIFY(checked > 0);
+        QCOMPARE(hidden, QStringList{});
+    }
+
+    // The list goes while its row is dragged (its page closed meanwhile): the
+    // drag ends without touching it and raises nothing more.
+    void listGoesDuringTheDrag()
+    {
+        auto* page = new QWidget;
+        page->resize(300, 300);
+        auto* list = new ListBox(1, page);
+        fw::Place(list, 0, 0, 300, 300);
+        for (int r = 0; r < 5; ++r)
+            list->AddRow(QStringLiteral("row %1").arg(r));
+        list->SetAllowRowDragging(true);
+        list->SetAllowRowReordering(true);
+        QObject counter;
+        int finished = 0;
+        QObject::connect(list, &ListBox::DragFinished, &counter, [&] { ++finished; });
+        QObject::connect(list, &ListBox::DragExit, &counter, [&] { ++finished; });
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        QPointer<QWidget> alive(page);
+        ScriptedDrags drags;
+        drags.during = [&](QDrag& drag) {
+            listdrag::Enter(*list, drag.mimeData(), listdrag::RowPoint(*list, 1));
+            delete page;
+            return Qt::IgnoreAction;
+        };
+        listdrag::PickUp(*list, 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QVERIFY(!alive);
+        QCOMPARE(drags.Runs(), 1);
+        QCOMPARE(finished, 0);
     }
 
     // Resting near the bottom edge scrolls a long list, so any row can be reached.
