@@ -186,24 +186,32 @@ void WindowCopy::Rb_Ttl_Action() { Module1::CopyArea = 3; }
 bool WindowCopy::Label1_MouseDown(int, int)
 {
     ChoosePart(0);
+    // The arrow keys then move on from the part just picked.
+    OptionOf(0)->setFocus(Qt::MouseFocusReason);
     return false;
 }
 
 bool WindowCopy::Label2_MouseDown(int, int)
 {
     ChoosePart(1);
+    // The arrow keys then move on from the part just picked.
+    OptionOf(1)->setFocus(Qt::MouseFocusReason);
     return false;
 }
 
 bool WindowCopy::Label3_MouseDown(int, int)
 {
     ChoosePart(2);
+    // The arrow keys then move on from the part just picked.
+    OptionOf(2)->setFocus(Qt::MouseFocusReason);
     return false;
 }
 
 bool WindowCopy::Label4_MouseDown(int, int)
 {
     ChoosePart(3);
+    // The arrow keys then move on from the part just picked.
+    OptionOf(3)->setFocus(Qt::MouseFocusReason);
     return false;
 }
 

@@ -234,6 +234,20 @@ private slots:
         QCOMPARE(CopyDone, 0);
     }
 
+    // A part picked by its label takes the keyboard too: Down moves on from it.
+    void labelPickThenKeyboard()
+    {
+        QPointer<WindowCopy> w = Open(0);
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::mouseClick(w->Label2, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), w->Rb_Aud);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(CopyArea, 2);
+        QCOMPARE(OptionsOn(w), QList<bool>({false, false, true, false}));
+    }
+
     // ---- CANCEL and the other ways out ---------------------------------------------
 
     void everyOtherWayOutCancels_data()

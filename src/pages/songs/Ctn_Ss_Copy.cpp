@@ -2,6 +2,7 @@
 // dialog for a destination; the copy poll timer's first tick after the
 // dialog closed copies the row selected at that moment onto it.
 #include <QMenu>
+#include <cstring>
 
 #include "dialogs/WindowCopy.h"
 #include "framework/MainSeam.h"
@@ -16,11 +17,12 @@ namespace {
 const QString CopyTo = QStringLiteral("Copy To");
 
 // The handshake's answer on a tick: true when a confirmed copy is to run.
-// A cancelled or confirmed answer ends the poll.
+// Any answer ends the poll, as on the other pages; one that is neither
+// cancelled nor confirmed copies nothing.
 bool CopyConfirmed(fw::Timer* poll)
 {
-    if (CopyDone != 1 && CopyDone != 2)
-        return false;
+    if (CopyDone == 0)
+        return false;  // the dialog has not answered yet
     const bool confirmed = CopyDone == 2;
     CopyDone = 0;
     poll->SetRunMode(fw::Timer::RunModes::Off);
@@ -78,7 +80,8 @@ void Ctn_Ss::Tmr_CopySng_Action()
     if (songs::SongRow(src) < 0 || dst < 0)
         return;
     // The slots and the title; the rest of the record stays the destination's.
-    std::copy(DataSng[src], DataSng[src] + 34, DataSng[dst]);
+    // Source and destination may be the same record.
+    std::memmove(DataSng[dst], DataSng[src], 34);
     TtlSng[dst] = TtlSng[src];
     Lbx_SsSng->SetCellTextAt(dst, 1, TtlSng[dst]);
     Lbx_SsAvSng->SetCellTextAt(dst, 1, TtlSng[dst]);
@@ -97,7 +100,7 @@ void Ctn_Ss::Tmr_CopySet_Action()
     const int dst = songs::SetlistRow(CopyAdd);
     if (songs::SetlistRow(src) < 0 || dst < 0)
         return;
-    std::copy(DataSet[src], DataSet[src] + 128, DataSet[dst]);
+    std::memmove(DataSet[dst], DataSet[src], 128);
     TtlSet[dst] = TtlSet[src];
     Lbx_SsSet->SetCellTextAt(dst, 1, TtlSet[dst]);
     fw::MainWindow().ChangeSetTtl(dst);

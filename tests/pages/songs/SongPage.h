@@ -20,6 +20,29 @@ inline QStringList Column(const fw::ListBox* l, int column)
     return out;
 }
 
+// Item `item` of area `area` in a snapshot of the image.
+inline uint8_t* In(std::vector<uint8_t>& image, int area, int item)
+{
+    size_t at = 0;
+    for (const Module1::AreaInfo& a : Module1::Areas) {
+        if (a.area == area)
+            return image.data() + at + size_t(item) * a.bytesPerItem;
+        at += size_t(a.items) * a.bytesPerItem;
+    }
+    return nullptr;
+}
+
+// The changes that turn `before` into `after`, as ChangedBytes lists them.
+inline QList<support::ByteChange> ChangesBetween(const std::vector<uint8_t>& before,
+                                                 const std::vector<uint8_t>& after)
+{
+    const std::vector<uint8_t> now = Module1::SnapshotImage();
+    Module1::RestoreImage(after);
+    const QList<support::ByteChange> out = support::ChangedBytes(before);
+    Module1::RestoreImage(now);
+    return out;
+}
+
 struct SongPage {
     support::RecordingMain main;
     Ctn_Ss page;

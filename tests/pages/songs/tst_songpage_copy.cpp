@@ -117,20 +117,29 @@ private slots:
         QCOMPARE(f.main.calls, (QStringList{"ChangeSetTtl(8)", "SetStatus(Copy completed)", "ResetConnect()"}));
     }
 
+    // CANCEL, the window closed, or an answer found on the tick that is
+    // neither cancelled nor confirmed, which ends the poll as on the preset
+    // and switch pages.
     void notCopied_data()
     {
         QTest::addColumn<bool>("setlist");
         QTest::addColumn<int>("answer");
-        QTest::newRow("song, CANCEL") << false << int(Answer::Cancel);
-        QTest::newRow("song, window closed") << false << int(Answer::Close);
-        QTest::newRow("setlist, CANCEL") << true << int(Answer::Cancel);
-        QTest::newRow("setlist, window closed") << true << int(Answer::Close);
+        QTest::addColumn<qint64>("onTheTick");  // CopyDone when the tick runs; 0: the dialog's own
+        QTest::newRow("song, CANCEL") << false << int(Answer::Cancel) << qint64(0);
+        QTest::newRow("song, window closed") << false << int(Answer::Close) << qint64(0);
+        QTest::newRow("setlist, CANCEL") << true << int(Answer::Cancel) << qint64(0);
+        QTest::newRow("setlist, window closed") << true << int(Answer::Close) << qint64(0);
+        for (const qint64 odd : {qint64(3), qint64(255), qint64(-1)}) {
+            QTest::addRow("song, CopyDone %lld", odd) << false << int(Answer::Copy) << odd;
+            QTest::addRow("setlist, CopyDone %lld", odd) << true << int(Answer::Copy) << odd;
+        }
     }
 
     void notCopied()
     {
         QFETCH(bool, setlist);
         QFETCH(int, answer);
+        QFETCH(qint64, onTheTick);
         SongPage f;
         Ctn_Ss& p = f.page;
         f.main.status = QStringLiteral("Connected");
@@ -142,9 +151,12 @@ private slots:
             p.Lbx_SsSet_ContextualMenuAction(QStringLiteral("Copy To"));
         else
             p.Lbx_SsSng_ContextualMenuAction(QStringLiteral("Copy To"));
-        QCOMPARE(CopyDone, 1);
         fw::Timer* poll = setlist ? p.Tmr_CopySet : p.Tmr_CopySng;
         QCOMPARE(poll->RunMode(), RunModes::Multiple);
+        if (onTheTick != 0)
+            CopyDone = onTheTick;
+        else
+            QCOMPARE(CopyDone, 1);
         setlist ? p.Tmr_CopySet_Action() : p.Tmr_CopySng_Action();  // the first tick
 
         QCOMPARE(poll->RunMode(), RunModes::Off);
@@ -245,6 +257,46 @@ private slots:
         setlist ? p.Tmr_CopySet_Action() : p.Tmr_CopySng_Action();
         QCOMPARE(poll->RunMode(), RunModes::Multiple);
         poll->SetRunMode(RunModes::Off);
+    }
+
+    // Copying the shown song or setlist onto itself keeps every byte and is
+    // reported like any copy.
+    void ontoItself_data()
+    {
+        QTest::addColumn<bool>("setlist");
+        QTest::newRow("song") << false;
+        QTest::newRow("setlist") << true;
+    }
+
+    void ontoItself()
+    {
+        QFETCH(bool, setlist);
+        SongPage f([] {
+            StoreTitle(DataSng[7] + 18, QStringLiteral("  Same Song"));
+            DataSng[7][4] = 200;
+            DataSng[7][40] = 9;
+            StoreTitle(DataSet[7] + 112, QStringLiteral("Same Set"));
+            DataSet[7][3] = 77;
+        });
+        Ctn_Ss& p = f.page;
+        f.Click(setlist ? p.Lbx_SsSet : p.Lbx_SsSng, 7);
+        const std::vector<uint8_t> before = support::Snapshot();
+        const QStringList songs = Column(p.Lbx_SsSng, 1), sets = Column(p.Lbx_SsSet, 1);
+
+        AnswerDialog(Answer::Copy, 7);
+        if (setlist)
+            p.Lbx_SsSet_ContextualMenuAction(QStringLiteral("Copy To"));
+        else
+            p.Lbx_SsSng_ContextualMenuAction(QStringLiteral("Copy To"));
+        QTRY_COMPARE((setlist ? p.Tmr_CopySet : p.Tmr_CopySng)->RunMode(), RunModes::Off);
+
+        QCOMPARE(support::ChangedBytes(before), QList<ByteChange>{});
+        QCOMPARE(Column(p.Lbx_SsSng, 1), songs);
+        QCOMPARE(Column(p.Lbx_SsSet, 1), sets);
+        QStringList told{"SetStatus(Copy completed)", "ResetConnect()"};
+        if (setlist)
+            told.prepend(QStringLiteral("ChangeSetTtl(7)"));
+        QCOMPARE(f.main.calls, told);
     }
 };
 

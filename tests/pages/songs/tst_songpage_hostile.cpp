@@ -2,9 +2,11 @@
 // it through every display method and selection without a crash, without
 // reading outside a table and without writing a byte of it.
 #include <QtTest>
+#include <algorithm>
 #include <random>
 
 #include "SongPage.h"
+#include "support/FrameworkDrivers.h"
 
 using namespace Module1;
 using songtest::SongPage;
@@ -68,6 +70,68 @@ private slots:
 
         QVERIFY(SnapshotImage() == image);
         QCOMPARE(f.page.SsDisplaying, 0);
+    }
+
+    // Drags and copies on a random image: exactly the entries the gesture
+    // names move, a song's slots only up to the six a record holds, and the
+    // page stays usable.
+    void movesOnARandomImage_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::newRow("song 870 dragged to the top") << "song drag";
+        QTest::newRow("preset slot 6 dragged to the top") << "preset slot drag";
+        QTest::newRow("setlist 64 dragged to the top") << "setlist drag";
+        QTest::newRow("song slot 56 dragged to the top") << "song slot drag";
+        QTest::newRow("song 870 copied onto song 1") << "song copy";
+        QTest::newRow("setlist 64 copied onto setlist 1") << "setlist copy";
+    }
+
+    void movesOnARandomImage()
+    {
+        QFETCH(QString, gesture);
+        SongPage f;
+        Ctn_Ss& p = f.page;
+        std::vector<uint8_t> image(ImageBytes);
+        std::mt19937 rng(23);
+        for (uint8_t& b : image)
+            b = uint8_t(rng());
+        songtest::In(image, 8, 0)[43] = 200;  // more slots than a song holds
+        RestoreImage(image);
+        ReadTtl();
+        p.DisplayInitial();
+        std::vector<uint8_t> want = image;
+        auto song = [&](int r) { return songtest::In(want, 1, r); };
+        auto setlist = [&](int r) { return songtest::In(want, 2, r); };
+
+        if (gesture == "song drag") {
+            listdrag::DragRowTo(*p.Lbx_SsSng, 869, 0);
+            std::rotate(song(0), song(869), song(870));
+        } else if (gesture == "preset slot drag") {
+            QCOMPARE(p.Lbx_SsPstInSng->RowCount(), 6);
+            listdrag::DragRowTo(*p.Lbx_SsPstInSng, 5, 0);
+            std::rotate(song(0), song(0) + 15, song(0) + 18);
+        } else if (gesture == "setlist drag") {
+            listdrag::DragRowTo(*p.Lbx_SsSet, 63, 0);
+            std::rotate(setlist(0), setlist(63), setlist(64));
+        } else if (gesture == "song slot drag") {
+            listdrag::DragRowTo(*p.Lbx_SsSngInSet, 55, 0);
+            std::rotate(setlist(0), setlist(0) + 110, setlist(0) + 112);
+        } else {
+            const bool songs = gesture == "song copy";
+            f.Click(songs ? p.Lbx_SsSng : p.Lbx_SsSet, songs ? 869 : 63);
+            CopyDone = 2;
+            CopyAdd = 0;
+            songs ? p.Tmr_CopySng_Action() : p.Tmr_CopySet_Action();
+            if (songs)
+                std::copy(song(869), song(869) + 34, song(0));
+            else
+                std::copy(setlist(63), setlist(63) + 128, setlist(0));
+        }
+
+        QCOMPARE(support::ChangedBytes(image), songtest::ChangesBetween(image, want));
+        QCOMPARE(p.SsDisplaying, 0);
+        WalkThePage(f);
+        QCOMPARE(support::ChangedBytes(image), songtest::ChangesBetween(image, want));
     }
 
     // Stored numbers that name no row: placeholders, no selection.
