@@ -6,46 +6,20 @@
 // editable lists, a song and a setlist copy, each with the repaint it causes.
 //
 //   bench_songs [runs]      (default 50; offscreen unless QT_QPA_PLATFORM is set)
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QtTest/QTest>
-#include <algorithm>
-#include <cstdio>
-#include <functional>
-#include <vector>
 
-#include "core/Main.h"
+#include "BenchTools.h"
 #include "device/Ctn_Trn.h"
 #include "model/Module1.h"
 #include "pages/songs/Ctn_Ss.h"
 
 namespace {
 
-struct Stats {
-    double best = 0, median = 0, worst = 0;
-};
-
-Stats Summarize(std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    return {ms.front(), ms[ms.size() / 2], ms.back()};
-}
-
 // Runs `act` `runs` times (`prepare` untimed before each) and prints the
-// figures; the time includes the repaint the act leaves pending.
+// figures; each act is a user's.
 void Measure(const char* what, int runs, const std::function<void(int)>& prepare, const std::function<void(int)>& act)
 {
-    std::vector<double> ms;
-    QElapsedTimer t;
-    for (int r = 0; r < runs; ++r) {
-        prepare(r);
-        t.start();
-        act(r);
-        QCoreApplication::processEvents();
-        ms.push_back(t.nsecsElapsed() / 1e6);
-    }
-    const Stats s = Summarize(ms);
-    std::printf("%-28s best %8.3f ms  median %8.3f ms  worst %8.3f ms\n", what, s.best, s.median, s.worst);
+    bench::Measure(what, bench::ClickTarget, runs, prepare, act);
 }
 
 QPoint RowCentre(fw::ListBox* l, int row)
@@ -58,21 +32,18 @@ QPoint RowCentre(fw::ListBox* l, int row)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
+    bench::Program program(argc, argv, 50);
+    const int runs = program.runs;
 
-    Main* m = Main::Instance();
-    m->tmr_Open->SetRunMode(fw::Timer::RunModes::Off);
+    Main* m = bench::MainWindow();
     m->DisplayInitial();
     m->Ctn_Trn1->Tmr_Connect->SetRunMode(fw::Timer::RunModes::Off);
     Ctn_Ss* s = m->Ctn_Ss1;
-    auto none = [](int) {};
 
     // Loaded from a file or the unit: the song page is hidden behind the transfer page.
     m->ActMainBtn(0);
-    Measure("DisplayLoad (whole editor)", std::max(5, runs / 5), none, [&](int) { m->DisplayLoad(); });
+    bench::Measure("DisplayLoad (whole editor)", bench::RefreshTarget, std::max(5, runs / 5),
+                   [&](int) { m->DisplayLoad(); });
 
     m->ActMainBtn(2);
     QCoreApplication::processEvents();

@@ -4,7 +4,9 @@
 // Timers that would run on their own (the opening wheel and the connection
 // poll) are off, so every test drives the poll itself.
 #include <QStringList>
+#include <QTest>
 
+#include "LinkHooks.h"
 #include "SimulatedUnit.h"
 #include "ScriptedPrompts.h"
 #include "core/Main.h"
@@ -105,5 +107,113 @@ struct TransferFixture {
         trn->Tmr_Connect_Action();
         trn->Tmr_Connect->SetRunMode(fw::Timer::RunModes::Off);
         unit.clearRecords();
+    }
+};
+
+// The same with a hooked link in front of the simulated unit, and the steps a
+// load and a dump share: the connection the poll leaves, the refusals, the
+// window closing, the percentages shown.
+struct HookedTransferFixture : TransferFixture {
+    HookedLink hook{unit};
+
+    HookedTransferFixture() { unit::SetLink(&hook); }
+    ~HookedTransferFixture() { unit::SetLink(nullptr); }
+
+    // A unit in normal mode, found by the poll, and the controls as the poll
+    // leaves them.
+    void Connected()
+    {
+        trn->ConnectDevice = 2;
+        trn->ConnectDeviceOld = 2;
+        trn->EnableTransferControls(true);
+    }
+
+    // Rows of a "kind" column for the refusals every transfer shares: no
+    // handle, update mode, no unit found by the poll, a cancelled question.
+    static void SharedRefusalRows()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("no handle") << 0;
+        QTest::newRow("update mode") << 1;
+        QTest::newRow("no unit found by the poll") << 2;
+        QTest::newRow("cancel") << 3;
+    }
+
+    // Sets up refusal `kind` of SharedRefusalRows; other kinds are the test's.
+    void SharedRefusal(int kind)
+    {
+        if (kind == 0)
+            unit.setOpenFails(true);
+        if (kind == 1)
+            trn->ConnectDevice = 1;
+        if (kind == 2)
+            trn->ConnectDevice = 0;
+        if (kind == 3)
+            prompts.AnswerBox(fw::BoxResult::Cancel);
+    }
+
+    // Presses `press` with OK to both boxes; inside its opening wait the same
+    // button and then the other are pressed again (queued), which must not
+    // start a nested transfer. Returns how often the unit was opened.
+    int PressAgainDuringWait(void (Ctn_Trn::*press)())
+    {
+        void (Ctn_Trn::*other)() =
+            press == &Ctn_Trn::Btn_TransLoad_Action ? &Ctn_Trn::Btn_TransDump_Action : &Ctn_Trn::Btn_TransLoad_Action;
+        int presses = 0;
+        hook.onOpen = [&] {
+            if (presses++ == 0) {
+                QMetaObject::invokeMethod(trn, [this, press] { (trn->*press)(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(trn, [this, other] { (trn->*other)(); }, Qt::QueuedConnection);
+            }
+        };
+        prompts.AnswerBox(fw::BoxResult::Ok);
+        prompts.AnswerBox(fw::BoxResult::Ok);
+
+        (trn->*press)();
+        QCoreApplication::processEvents();
+        hook.onOpen = nullptr;
+        return presses;
+    }
+
+    // The window closes while message `message` is being written.
+    void QuitAtMessage(int message)
+    {
+        hook.beforeWrite = [message](int n, const unit::Report&) {
+            if (n == message)
+                Module1::ForceQuit = 1;
+        };
+    }
+
+    // Rows of an "inQuestion" column: the window closes during the opening
+    // wait, or while the question is up.
+    static void QuitBeforeTheTransferRows()
+    {
+        QTest::addColumn<bool>("inQuestion");
+        QTest::newRow("during the opening wait") << false;
+        QTest::newRow("in the question") << true;
+    }
+
+    void QuitBeforeTheTransfer(bool inQuestion)
+    {
+        if (inQuestion) {
+            prompts.AnswerBox(fw::BoxResult::Ok, [] { Module1::ForceQuit = 1; });
+        } else {
+            hook.onOpen = [this] {
+                QMetaObject::invokeMethod(trn, [] { Module1::ForceQuit = 1; }, Qt::QueuedConnection);
+            };
+        }
+    }
+
+    // Records into `shown` each percentage text as a write goes out, once
+    // while it stays; `also` runs first at every write.
+    void RecordPercents(QStringList& shown, std::function<void(const unit::Report&)> also = {})
+    {
+        hook.beforeWrite = [this, &shown, also](int, const unit::Report& r) {
+            if (also)
+                also(r);
+            const QString p = main->Lbl_percent->Text();
+            if (shown.isEmpty() || shown.last() != p)
+                shown << p;
+        };
     }
 };

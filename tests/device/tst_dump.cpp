@@ -6,7 +6,6 @@
 #include <cstring>
 #include <memory>
 
-#include "LinkHooks.h"
 #include "TransferFixture.h"
 #include "device/link/UnitProtocol.h"
 #include "pages/CallLog.h"
@@ -25,6 +24,10 @@ const uint8_t* ItemBytes(int area, int item, const uint8_t* devTtl)
 {
     return area == 6 ? devTtl + 128 * item : Module1::AreaItem(area, item);
 }
+
+// "Global": the system exclusive rows, the device titles, the device info and
+// the global settings.
+const std::vector<Span> GlobalSpans = {{5, 0, 9}, {6, 0, 1}, {7, 0, 0}, {8, 0, 0}};
 
 struct DumpFaults {
     int unplugAt = -1;         // that write and every later one fail
@@ -120,22 +123,18 @@ private slots:
 private:
     void Ready(int row, int from = 0, int to = 0);
 
-    std::unique_ptr<TransferFixture> f;
-    std::unique_ptr<HookedLink> hook;
+    std::unique_ptr<HookedTransferFixture> f;
 };
 
 void TestDump::init()
 {
-    f = std::make_unique<TransferFixture>();
-    hook = std::make_unique<HookedLink>(f->unit);
-    unit::SetLink(hook.get());
+    f = std::make_unique<HookedTransferFixture>();
 }
 
 void TestDump::cleanup()
 {
     pages::CallLogForTests = nullptr;
     f.reset();
-    hook.reset();
     Module1::ForceQuit = 0;
 }
 
@@ -145,10 +144,8 @@ void TestDump::Ready(int row, int from, int to)
 {
     f->unit.fillPattern(9);
     FillImage(1);
-    f->trn->ConnectDevice = 2;
-    f->trn->ConnectDeviceOld = 2;
     f->trn->EnBtnDump = true;
-    f->trn->EnableTransferControls(true);
+    f->Connected();
     f->trn->Dcb_Dump1->SetSelectedRowIndex(row);
     if (row >= 1 && row <= 3) {
         f->trn->Dcb_Dump3->SetSelectedRowIndex(to);
@@ -183,8 +180,8 @@ void TestDump::plans_data()
                                      << Percents({0, 50, 100});
     QTest::newRow("Switches") << 4 << 0 << 0 << std::vector<Span>{{3, 0, 71}, {4, 0, 0}} << 73 << 146
                               << QStringList();
-    QTest::newRow("Global") << 5 << 0 << 0 << std::vector<Span>{{5, 0, 9}, {6, 0, 1}, {7, 0, 0}, {8, 0, 0}} << 14
-                            << 27 << Percents({0, 7, 14, 21, 28, 35, 42, 50, 57, 64, 71, 78, 85, 92, 100});
+    QTest::newRow("Global") << 5 << 0 << 0 << GlobalSpans << 14 << 27
+                            << Percents({0, 7, 14, 21, 28, 35, 42, 50, 57, 64, 71, 78, 85, 92, 100});
 }
 
 void TestDump::plans()
@@ -214,11 +211,7 @@ void TestDump::plans()
         QVERIFY(log.isEmpty());
     });
     QStringList shown;
-    hook->beforeWrite = [&](int, const unit::Report&) {
-        const QString p = f->main->Lbl_percent->Text();
-        if (shown.isEmpty() || shown.last() != p)
-            shown << p;
-    };
+    f->RecordPercents(shown);
     pages::CallLogForTests = &log;
 
     f->trn->Btn_TransDump_Action();
@@ -300,8 +293,7 @@ void TestDump::unplugged()
 
     DumpFaults faults;
     faults.unplugAt = message;
-    QCOMPARE(f->unit.transcriptText(),
-             ExpectedDump({{5, 0, 9}, {6, 0, 1}, {7, 0, 0}, {8, 0, 0}}, Module1::DataDevTtl, faults));
+    QCOMPARE(f->unit.transcriptText(), ExpectedDump(GlobalSpans, Module1::DataDevTtl, faults));
     QCOMPARE(f->prompts.BoxTexts(), (QStringList{Question, Failed}));
     QCOMPARE(f->prompts.Calls()[1].icon, fw::BoxIcon::Caution);
     QCOMPARE(f->main->Lbl_Status->Text(), Failed);
@@ -322,8 +314,7 @@ void TestDump::silentUnitStillCompletes()
 
     DumpFaults faults;
     faults.silent = true;
-    QCOMPARE(f->unit.transcriptText(),
-             ExpectedDump({{5, 0, 9}, {6, 0, 1}, {7, 0, 0}, {8, 0, 0}}, Module1::DataDevTtl, faults));
+    QCOMPARE(f->unit.transcriptText(), ExpectedDump(GlobalSpans, Module1::DataDevTtl, faults));
     QCOMPARE(f->prompts.BoxTexts(), (QStringList{Question, Complete}));
     QCOMPARE(f->main->Lbl_Status->Text(), Complete);
     QCOMPARE(f->trn->HidError, 0);
@@ -332,11 +323,7 @@ void TestDump::silentUnitStillCompletes()
 
 void TestDump::refusals_data()
 {
-    QTest::addColumn<int>("kind");
-    QTest::newRow("no handle") << 0;
-    QTest::newRow("update mode") << 1;
-    QTest::newRow("no unit found by the poll") << 2;
-    QTest::newRow("cancel") << 3;
+    HookedTransferFixture::SharedRefusalRows();
     QTest::newRow("empty range popups") << 4;
     QTest::newRow("From after To") << 5;
     QTest::newRow("no area chosen") << 6;
@@ -347,14 +334,7 @@ void TestDump::refusals()
     QFETCH(int, kind);
     Ready(2, 3, 5);
     const std::vector<uint8_t> before = Module1::SnapshotImage();
-    if (kind == 0)
-        f->unit.setOpenFails(true);
-    if (kind == 1)
-        f->trn->ConnectDevice = 1;
-    if (kind == 2)
-        f->trn->ConnectDevice = 0;
-    if (kind == 3)
-        f->prompts.AnswerBox(fw::BoxResult::Cancel);
+    f->SharedRefusal(kind);
     if (kind == 4) {
         f->trn->Dcb_Dump2->RemoveAllRows();
         f->trn->Dcb_Dump3->RemoveAllRows();
@@ -377,20 +357,7 @@ void TestDump::refusals()
 void TestDump::secondPressDuringWaitDoesNothing()
 {
     Ready(2, 0, 1);
-    int presses = 0;
-    hook->onOpen = [&] {
-        if (presses++ == 0) {
-            QMetaObject::invokeMethod(f->trn, [&] { f->trn->Btn_TransDump_Action(); }, Qt::QueuedConnection);
-            QMetaObject::invokeMethod(f->trn, [&] { f->trn->Btn_TransLoad_Action(); }, Qt::QueuedConnection);
-        }
-    };
-    f->prompts.AnswerBox(fw::BoxResult::Ok);
-    f->prompts.AnswerBox(fw::BoxResult::Ok);
-
-    f->trn->Btn_TransDump_Action();
-    QCoreApplication::processEvents();
-
-    QCOMPARE(presses, 1);
+    QCOMPARE(f->PressAgainDuringWait(&Ctn_Trn::Btn_TransDump_Action), 1);
     QCOMPARE(f->unit.transcriptText(), ExpectedDump({{1, 0, 1}}, Module1::DataDevTtl));
     QCOMPARE(f->prompts.BoxTexts(), (QStringList{Question, Complete}));
     QCOMPARE(f->prompts.UnexpectedCount(), 0);
@@ -411,18 +378,14 @@ void TestDump::forceQuitDuringDump()
 {
     QFETCH(int, message);
     Ready(5);
-    hook->beforeWrite = [&](int n, const unit::Report&) {
-        if (n == message)
-            Module1::ForceQuit = 1;
-    };
+    f->QuitAtMessage(message);
     f->prompts.AnswerBox(fw::BoxResult::Ok);
 
     f->trn->Btn_TransDump_Action();
 
     DumpFaults faults;
     faults.quitAfterItemOf = message;
-    QCOMPARE(f->unit.transcriptText(),
-             ExpectedDump({{5, 0, 9}, {6, 0, 1}, {7, 0, 0}, {8, 0, 0}}, Module1::DataDevTtl, faults));
+    QCOMPARE(f->unit.transcriptText(), ExpectedDump(GlobalSpans, Module1::DataDevTtl, faults));
     QCOMPARE(f->unit.releases(), 0);
     QCOMPARE(f->unit.resets(), 0);
     QCOMPARE(f->unit.opens(), f->unit.closes());
@@ -436,22 +399,14 @@ void TestDump::forceQuitDuringDump()
 
 void TestDump::forceQuitBeforeTheTransfer_data()
 {
-    QTest::addColumn<bool>("inQuestion");
-    QTest::newRow("during the opening wait") << false;
-    QTest::newRow("in the question") << true;
+    HookedTransferFixture::QuitBeforeTheTransferRows();
 }
 
 void TestDump::forceQuitBeforeTheTransfer()
 {
     QFETCH(bool, inQuestion);
     Ready(0);
-    if (inQuestion) {
-        f->prompts.AnswerBox(fw::BoxResult::Ok, [] { Module1::ForceQuit = 1; });
-    } else {
-        hook->onOpen = [&] {
-            QMetaObject::invokeMethod(f->trn, [] { Module1::ForceQuit = 1; }, Qt::QueuedConnection);
-        };
-    }
+    f->QuitBeforeTheTransfer(inQuestion);
 
     f->trn->Btn_TransDump_Action();
 

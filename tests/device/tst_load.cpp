@@ -5,7 +5,6 @@
 #include <cstring>
 #include <memory>
 
-#include "LinkHooks.h"
 #include "TransferFixture.h"
 #include "device/link/UnitProtocol.h"
 #include "pages/CallLog.h"
@@ -92,22 +91,18 @@ private slots:
 private:
     void Ready();
 
-    std::unique_ptr<TransferFixture> f;
-    std::unique_ptr<HookedLink> hook;
+    std::unique_ptr<HookedTransferFixture> f;
 };
 
 void TestLoad::init()
 {
-    f = std::make_unique<TransferFixture>();
-    hook = std::make_unique<HookedLink>(f->unit);
-    unit::SetLink(hook.get());
+    f = std::make_unique<HookedTransferFixture>();
 }
 
 void TestLoad::cleanup()
 {
     pages::CallLogForTests = nullptr;
     f.reset();
-    hook.reset();
     Module1::ForceQuit = 0;
 }
 
@@ -117,9 +112,7 @@ void TestLoad::Ready()
 {
     f->unit.fillPattern(3);
     FillImage(5);
-    f->trn->ConnectDevice = 2;
-    f->trn->ConnectDeviceOld = 2;
-    f->trn->EnableTransferControls(true);
+    f->Connected();
     f->MarkStatusRow();
     f->unit.clearRecords();
 }
@@ -138,15 +131,12 @@ void TestLoad::fullLoadTranscriptAndImage()
     bool checkedAtRelease = false;
     bool devTtlKept = false;
     QStringList percents;
-    hook->beforeWrite = [&](int, const unit::Report& r) {
+    f->RecordPercents(percents, [&](const unit::Report& r) {
         if (r == unit::ReleaseRequest()) {
             checkedAtRelease = true;
             devTtlKept = std::memcmp(devTtlBefore, Module1::DataDevTtl, 256) == 0;
         }
-        const QString p = f->main->Lbl_percent->Text();
-        if (percents.isEmpty() || percents.last() != p)
-            percents << p;
-    };
+    });
     QStringList log;
     f->prompts.AnswerBox(fw::BoxResult::Ok);
     f->prompts.AnswerBox(fw::BoxResult::Ok, [&] {
@@ -240,11 +230,7 @@ void TestLoad::missingBlockLeavesImageAsBefore()
 
 void TestLoad::refusals_data()
 {
-    QTest::addColumn<int>("kind");
-    QTest::newRow("no handle") << 0;
-    QTest::newRow("update mode") << 1;
-    QTest::newRow("no unit found by the poll") << 2;
-    QTest::newRow("cancel") << 3;
+    HookedTransferFixture::SharedRefusalRows();
 }
 
 void TestLoad::refusals()
@@ -252,14 +238,7 @@ void TestLoad::refusals()
     QFETCH(int, kind);
     Ready();
     const std::vector<uint8_t> before = Module1::SnapshotImage();
-    if (kind == 0)
-        f->unit.setOpenFails(true);
-    if (kind == 1)
-        f->trn->ConnectDevice = 1;
-    if (kind == 2)
-        f->trn->ConnectDevice = 0;
-    if (kind == 3)
-        f->prompts.AnswerBox(fw::BoxResult::Cancel);
+    f->SharedRefusal(kind);
 
     f->trn->Btn_TransLoad_Action();
 
@@ -270,21 +249,8 @@ void TestLoad::refusals()
 void TestLoad::secondPressDuringWaitDoesNothing()
 {
     Ready();
-    int presses = 0;
     // Queued presses run inside the opening wait; a transfer never nests.
-    hook->onOpen = [&] {
-        if (presses++ == 0) {
-            QMetaObject::invokeMethod(f->trn, [&] { f->trn->Btn_TransLoad_Action(); }, Qt::QueuedConnection);
-            QMetaObject::invokeMethod(f->trn, [&] { f->trn->Btn_TransDump_Action(); }, Qt::QueuedConnection);
-        }
-    };
-    f->prompts.AnswerBox(fw::BoxResult::Ok);
-    f->prompts.AnswerBox(fw::BoxResult::Ok);
-
-    f->trn->Btn_TransLoad_Action();
-    QCoreApplication::processEvents();
-
-    QCOMPARE(presses, 1);
+    QCOMPARE(f->PressAgainDuringWait(&Ctn_Trn::Btn_TransLoad_Action), 1);
     QCOMPARE(f->unit.transcriptText(), ExpectedLoad(f->unit));
     QCOMPARE(f->prompts.BoxTexts(), (QStringList{Question, Complete}));
     QCOMPARE(f->prompts.UnexpectedCount(), 0);
@@ -305,10 +271,7 @@ void TestLoad::forceQuitDuringLoad()
 {
     QFETCH(int, message);
     Ready();
-    hook->beforeWrite = [&](int n, const unit::Report&) {
-        if (n == message)
-            Module1::ForceQuit = 1;
-    };
+    f->QuitAtMessage(message);
     f->prompts.AnswerBox(fw::BoxResult::Ok);
 
     f->trn->Btn_TransLoad_Action();
@@ -333,9 +296,7 @@ void TestLoad::forceQuitDuringLoad()
 
 void TestLoad::forceQuitBeforeTheTransfer_data()
 {
-    QTest::addColumn<bool>("inQuestion");
-    QTest::newRow("during the opening wait") << false;
-    QTest::newRow("in the question") << true;
+    HookedTransferFixture::QuitBeforeTheTransferRows();
 }
 
 void TestLoad::forceQuitBeforeTheTransfer()
@@ -343,13 +304,7 @@ void TestLoad::forceQuitBeforeTheTransfer()
     QFETCH(bool, inQuestion);
     Ready();
     const std::vector<uint8_t> before = Module1::SnapshotImage();
-    if (inQuestion) {
-        f->prompts.AnswerBox(fw::BoxResult::Ok, [] { Module1::ForceQuit = 1; });
-    } else {
-        hook->onOpen = [&] {
-            QMetaObject::invokeMethod(f->trn, [] { Module1::ForceQuit = 1; }, Qt::QueuedConnection);
-        };
-    }
+    f->QuitBeforeTheTransfer(inQuestion);
 
     f->trn->Btn_TransLoad_Action();
 

@@ -2,8 +2,7 @@
 // ControlBtn, and the dump range popups picked through the real popups.
 #include <QtTest>
 
-#include <QAbstractItemView>
-
+#include "PopupDrive.h"
 #include "TransferFixture.h"
 #include "pages/ControlArrays.h"
 
@@ -68,8 +67,6 @@ private slots:
     void rangeSurvivesDumpOff();
 
 private:
-    // A user's pick in a popup: open it, move the highlight, press Return.
-    void Pick(fw::PopupMenu* p, int row);
     void DumpOn();
 
     TransferFixture* fx = nullptr;
@@ -98,18 +95,6 @@ void TestTransferPage::initTestCase()
 void TestTransferPage::cleanupTestCase()
 {
     delete fx;
-}
-
-void TestTransferPage::Pick(fw::PopupMenu* p, int row)
-{
-    QVERIFY(p->isEnabled());
-    QVERIFY(p->isVisible());
-    p->showPopup();
-    QAbstractItemView* list = p->view();
-    QTRY_VERIFY(list->isVisible());
-    list->setCurrentIndex(list->model()->index(row, 0));
-    QTest::keyClick(list, Qt::Key_Return);
-    QTRY_VERIFY(!list->isVisible());
 }
 
 // The user can reach the popups: the transfer page shown, DUMP allowed.
@@ -378,9 +363,9 @@ void TestTransferPage::areaRows()
     DumpOn();
     // Leave a filled range behind first, so the pick must rebuild From and To.
     // (Picking the area already chosen changes nothing, so prime another.)
-    Pick(trn->Dcb_Dump1, area == 3 ? 2 : 3);
-    Pick(trn->Dcb_Dump3, 7);
-    Pick(trn->Dcb_Dump1, area);
+    support::PickAsUser(trn->Dcb_Dump1, area == 3 ? 2 : 3);
+    support::PickAsUser(trn->Dcb_Dump3, 7);
+    support::PickAsUser(trn->Dcb_Dump1, area);
     QCOMPARE(trn->Dcb_Dump1->SelectedRowIndex(), area);
 
     QCOMPARE(Rows(trn->Dcb_Dump2), expected);
@@ -403,41 +388,41 @@ void TestTransferPage::areaRows()
 void TestTransferPage::fromToRule()
 {
     DumpOn();
-    Pick(trn->Dcb_Dump1, 1);
+    support::PickAsUser(trn->Dcb_Dump1, 1);
     fw::PopupMenu* from = trn->Dcb_Dump2;
     fw::PopupMenu* to = trn->Dcb_Dump3;
     auto range = [&] { return QPair<int, int>(from->SelectedRowIndex(), to->SelectedRowIndex()); };
 
-    Pick(from, 49);
+    support::PickAsUser(from, 49);
     QCOMPARE(range(), qMakePair(49, 49));  // To follows From upward
-    Pick(to, 79);
+    support::PickAsUser(to, 79);
     QCOMPARE(range(), qMakePair(49, 79));
-    Pick(from, 19);
+    support::PickAsUser(from, 19);
     QCOMPARE(range(), qMakePair(19, 79));  // From below To: nothing moves
-    Pick(from, 99);
+    support::PickAsUser(from, 99);
     QCOMPARE(range(), qMakePair(99, 99));
-    Pick(to, 9);
+    support::PickAsUser(to, 9);
     QCOMPARE(range(), qMakePair(9, 9));  // From follows To downward
-    Pick(to, 870);
+    support::PickAsUser(to, 870);
     QCOMPARE(range(), qMakePair(9, 870));
     QCOMPARE(to->SelectedRowText(), QStringLiteral("Global Pst"));
-    Pick(from, 870);
+    support::PickAsUser(from, 870);
     QCOMPARE(range(), qMakePair(870, 870));  // a one-item range
-    Pick(to, 0);
+    support::PickAsUser(to, 0);
     QCOMPARE(range(), qMakePair(0, 0));
 }
 
 void TestTransferPage::newAreaForgetsRange()
 {
     DumpOn();
-    Pick(trn->Dcb_Dump1, 1);
-    Pick(trn->Dcb_Dump3, 30);
-    Pick(trn->Dcb_Dump2, 20);
-    Pick(trn->Dcb_Dump1, 4);
+    support::PickAsUser(trn->Dcb_Dump1, 1);
+    support::PickAsUser(trn->Dcb_Dump3, 30);
+    support::PickAsUser(trn->Dcb_Dump2, 20);
+    support::PickAsUser(trn->Dcb_Dump1, 4);
     QCOMPARE(trn->Dcb_Dump2->RowCount(), 0);
     QCOMPARE(trn->Dcb_Dump3->RowCount(), 0);
     QVERIFY(!trn->Dcb_Dump2->isEnabled() && !trn->Dcb_Dump3->isEnabled());
-    Pick(trn->Dcb_Dump1, 1);
+    support::PickAsUser(trn->Dcb_Dump1, 1);
     QCOMPARE(trn->Dcb_Dump2->SelectedRowIndex(), 0);
     QCOMPARE(trn->Dcb_Dump3->SelectedRowIndex(), 0);
     QCOMPARE(trn->Dcb_Dump2->RowCount(), 871);
@@ -446,9 +431,9 @@ void TestTransferPage::newAreaForgetsRange()
 void TestTransferPage::rangeSurvivesDumpOff()
 {
     DumpOn();
-    Pick(trn->Dcb_Dump1, 3);
-    Pick(trn->Dcb_Dump3, 40);
-    Pick(trn->Dcb_Dump2, 12);
+    support::PickAsUser(trn->Dcb_Dump1, 3);
+    support::PickAsUser(trn->Dcb_Dump3, 40);
+    support::PickAsUser(trn->Dcb_Dump2, 12);
 
     trn->EnBtnDump = false;
     trn->ControlBtn();

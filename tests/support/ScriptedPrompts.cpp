@@ -100,27 +100,23 @@ fw::BoxResult ScriptedPrompts::MessageBox(const QString& text, fw::BoxIcon icon,
 
 QString ScriptedPrompts::OpenFile(const fw::FileType& type)
 {
-    Call call;
-    call.kind = Kind::Open;
-    call.filter = type.FilterText();
-    m_calls.append(call);
-    Answer answer;
-    if (!Take(Kind::Open, answer))
-        return QString();
-    if (answer.during)
-        answer.during();
-    return answer.path;
+    return FileDialog(Kind::Open, type, QString());
 }
 
 QString ScriptedPrompts::SaveFile(const fw::FileType& type, const QString& suggestedName)
 {
+    return FileDialog(Kind::Save, type, suggestedName);
+}
+
+QString ScriptedPrompts::FileDialog(Kind kind, const fw::FileType& type, const QString& suggestedName)
+{
     Call call;
-    call.kind = Kind::Save;
+    call.kind = kind;
     call.filter = type.FilterText();
     call.suggestedName = suggestedName;
     m_calls.append(call);
     Answer answer;
-    if (!Take(Kind::Save, answer))
+    if (!Take(kind, answer))
         return QString();
     if (answer.during)
         answer.during();

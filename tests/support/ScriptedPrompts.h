@@ -61,6 +61,8 @@ private:
     // Takes the next answer if it is of `kind`; false (and the call marked
     // unexpected) otherwise.
     bool Take(Kind kind, Answer& out);
+    // An open (no suggested name) or save dialog, recorded and answered.
+    QString FileDialog(Kind kind, const fw::FileType& type, const QString& suggestedName);
 
     QList<Call> m_calls;
     QList<Answer> m_script;
