@@ -183,35 +183,16 @@ void WindowCopy::Rb_Aud_Action() { Module1::CopyArea = 1; }
 void WindowCopy::Rb_Midi_Action() { Module1::CopyArea = 2; }
 void WindowCopy::Rb_Ttl_Action() { Module1::CopyArea = 3; }
 
-bool WindowCopy::Label1_MouseDown(int, int)
-{
-    ChoosePart(0);
-    // The arrow keys then move on from the part just picked.
-    OptionOf(0)->setFocus(Qt::MouseFocusReason);
-    return false;
-}
+bool WindowCopy::Label1_MouseDown(int, int) { return PickByLabel(0); }
+bool WindowCopy::Label2_MouseDown(int, int) { return PickByLabel(1); }
+bool WindowCopy::Label3_MouseDown(int, int) { return PickByLabel(2); }
+bool WindowCopy::Label4_MouseDown(int, int) { return PickByLabel(3); }
 
-bool WindowCopy::Label2_MouseDown(int, int)
+bool WindowCopy::PickByLabel(int64_t area)
 {
-    ChoosePart(1);
+    ChoosePart(area);
     // The arrow keys then move on from the part just picked.
-    OptionOf(1)->setFocus(Qt::MouseFocusReason);
-    return false;
-}
-
-bool WindowCopy::Label3_MouseDown(int, int)
-{
-    ChoosePart(2);
-    // The arrow keys then move on from the part just picked.
-    OptionOf(2)->setFocus(Qt::MouseFocusReason);
-    return false;
-}
-
-bool WindowCopy::Label4_MouseDown(int, int)
-{
-    ChoosePart(3);
-    // The arrow keys then move on from the part just picked.
-    OptionOf(3)->setFocus(Qt::MouseFocusReason);
+    OptionOf(area)->setFocus(Qt::MouseFocusReason);
     return false;
 }
 

@@ -76,4 +76,6 @@ private:
     // Chooses part `area` and turns its option on.
     void ChoosePart(int64_t area);
     fw::RadioButton* OptionOf(int64_t area) const;
+    // A press on a part's label: the part chosen and its option focused.
+    bool PickByLabel(int64_t area);
 };
