@@ -34,6 +34,11 @@ const QStringList WidgetFreeFolders = {QStringLiteral("model/"), QStringLiteral(
 const QStringList WidgetFolders = {QStringLiteral("framework/"), QStringLiteral("pages/"), QStringLiteral("core/"),
                                    QStringLiteral("dialogs/"), QStringLiteral("device/")};
 
+// Every folder of ours under src/.
+const QStringList OurFolders = {QStringLiteral("core/"),  QStringLiteral("pages/"), QStringLiteral("device/"),
+                                QStringLiteral("files/"), QStringLiteral("dialogs/"), QStringLiteral("framework/"),
+                                QStringLiteral("model/")};
+
 bool StartsWithAny(const QString& s, const QStringList& prefixes)
 {
     for (const QString& p : prefixes)
@@ -51,9 +56,15 @@ QString PageFolder(const QString& path)
 
 // The rules broken by one include of `file`. `target` is the included path
 // relative to src/ for quoted includes, the header name for angle ones.
-QStringList Broken(const QString& file, const QString& target, bool angle, const QString& qtHeaders)
+QStringList Broken(const QString& file, QString target, bool angle, const QString& qtHeaders)
 {
     QStringList rules;
+    // <core/Main.h> finds our header as well as "core/Main.h" does (src/ is
+    // on the include path), so it is held to the same rules.
+    if (angle && StartsWithAny(QDir::cleanPath(target), OurFolders)) {
+        target = QDir::cleanPath(target);
+        angle = false;
+    }
     if (angle) {
         const bool widget = target.startsWith(QLatin1String("QtWidgets"))
                             || QFile::exists(qtHeaders + QStringLiteral("/QtWidgets/") + target);
@@ -165,6 +176,8 @@ void TestIncludeRules::plantedCases_data()
     QTest::newRow("dialog reaches core") << "dialogs/WindowCopy.cpp" << QByteArray("#include \"core/Main.h\"\n") << QStringList{core};
     QTest::newRow("shared page header reaches core") << "pages/PageTools.h" << QByteArray("#include \"core/Main.h\"\n") << QStringList{core};
     QTest::newRow("core itself") << "core/Main.cpp" << QByteArray("#include \"core/Ctn_Open.h\"\n") << QStringList{};
+    QTest::newRow("page reaches core in angle brackets") << "pages/preset/Ctn_Pst.cpp" << QByteArray("#include <core/Main.h>\n") << QStringList{core};
+    QTest::newRow("transfer page reaches core in angle brackets") << "device/Ctn_Trn.cpp" << QByteArray("#include <./core/Main.h>\n") << QStringList{core};
     QTest::newRow("a comment is no include") << "pages/preset/Ctn_Pst.cpp" << QByteArray("// #include \"core/Main.h\"\n") << QStringList{};
 
     QTest::newRow("page includes another page") << "pages/preset/Ctn_Pst.cpp" << QByteArray("#include \"pages/switch/Ctn_Sw.h\"\n") << QStringList{page};
@@ -181,6 +194,8 @@ void TestIncludeRules::plantedCases_data()
     QTest::newRow("file code includes the transfer page") << "files/FirmwareFile.cpp" << QByteArray("#include \"device/Ctn_Trn.h\"\n") << QStringList{ourWidget};
     QTest::newRow("unit link includes the control arrays") << "device/link/UnitProtocol.cpp" << QByteArray("#include \"pages/ControlArrays.h\"\n") << QStringList{ourWidget};
     QTest::newRow("unit link climbs to the transfer page") << "device/link/UnitLink.cpp" << QByteArray("#include \"../Ctn_Trn.h\"\n") << QStringList{ourWidget};
+    QTest::newRow("page includes another page in angle brackets") << "pages/switch/Ctn_Sw.cpp" << QByteArray("#include <pages/preset/Ctn_Pst.h>\n") << QStringList{page};
+    QTest::newRow("file code includes the framework in angle brackets") << "files/FileAccess.cpp" << QByteArray("#include <framework/Kit.h>\n") << QStringList{ourWidget};
     QTest::newRow("model includes QtCore") << "model/Module1.h" << QByteArray("#include <QString>\n") << QStringList{};
     QTest::newRow("unit link includes itself") << "device/link/HidapiLink.cpp" << QByteArray("#include \"device/link/UnitLink.h\"\n") << QStringList{};
     QTest::newRow("a page may use widgets") << "pages/preset/Ctn_Pst.h" << QByteArray("#include <QLabel>\n") << QStringList{};
