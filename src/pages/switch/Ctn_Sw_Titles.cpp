@@ -76,12 +76,14 @@ void Ctn_Sw::Tmr_CopySw_Action()
 {
     if (CopyDone == 0)
         return;
+    // Any answer ends the poll and is used up, as on the other pages.
     const bool confirmed = CopyDone == 2;
-    if (CopyDone == 1 || confirmed)
-        CopyDone = 0;
+    CopyDone = 0;
     Tmr_CopySw->SetRunMode(fw::Timer::RunModes::Off);
-    // Only a confirmed copy onto one of the 72 switches runs.
+    // Only a confirmed copy onto one of the 72 switches runs, from a shown switch.
     if (!confirmed || CopyAdd < 0 || CopyAdd >= sw::Records)
+        return;
+    if (NrPgOnSw < 0 || NrPgOnSw > 7 || PressSw < 0 || PressSw > 8)
         return;
 
     AddSw = NrPgOnSw * 9 + PressSw;

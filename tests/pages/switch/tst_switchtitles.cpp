@@ -282,6 +282,15 @@ void TestSwitchTitles::copyAnswerOutOfRangeIsIgnored()
         p->Tmr_CopySw_Action();
         QCOMPARE(p->Tmr_CopySw->RunMode(), fw::Timer::RunModes::Off);
     }
+    // An answer the dialog never gives ends the poll and is used up too.
+    for (int64_t done : {3, 255, -1}) {
+        CopyDone = done;
+        CopyAdd = 5;
+        p->Tmr_CopySw->SetRunMode(fw::Timer::RunModes::Multiple);
+        p->Tmr_CopySw_Action();
+        QCOMPARE(p->Tmr_CopySw->RunMode(), fw::Timer::RunModes::Off);
+        QCOMPARE(CopyDone, 0);
+    }
     // A pending answer keeps the timer running.
     CopyDone = 0;
     p->Tmr_CopySw->SetRunMode(fw::Timer::RunModes::Multiple);
