@@ -172,6 +172,21 @@ void TextField::SetMaximumCharactersAllowed(int n)
     setMaxLength(n > 0 ? n : 32767);
 }
 
+void TextField::SetText(const QString& t)
+{
+    setText(t);
+    // The field may have cut the text to its maximum length.
+    m_shown = text();
+}
+
+bool TextField::TakeEdit()
+{
+    if (text() == m_shown)
+        return false;
+    m_shown = text();
+    return true;
+}
+
 void TextField::SetMasked(bool on)
 {
     setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);

@@ -132,7 +132,12 @@ public:
     explicit TextField(QWidget* parent = nullptr);
 
     QString Text() const { return text(); }
-    void SetText(const QString& t) { setText(t); }
+    // What code shows here is remembered, so that a key that edits nothing
+    // (an arrow, Shift, End) can be told from a real edit.
+    void SetText(const QString& t);
+    // True when the text differs from what was last shown or taken, and takes
+    // it: the next call answers false until the user changes the text again.
+    bool TakeEdit();
     void SetMaximumCharactersAllowed(int n);  // 0 for no limit
     // Masked: every typed character is shown as a mask.
     void SetMasked(bool on);
@@ -157,6 +162,7 @@ protected:
 
 private:
     bool m_inKey = false;
+    QString m_shown;
 };
 
 class PushButton : public QPushButton {

@@ -1,27 +1,10 @@
 #pragma once
 // Small helpers shared by the page containers.
 #include <QString>
-#include <QWidget>
 
-#include "framework/Kit.h"
 #include "framework/PopupMenu.h"
 
 namespace pages {
-
-// The kit's background; new code calls fw::PaintBackground itself.
-inline void PaintBackground(QWidget* w, unsigned rgb = 0x000000)
-{
-    fw::PaintBackground(w, rgb);
-}
-
-// The editor pages' own screens are not laid out yet: their controls exist,
-// for the main window and the control arrays, but stay hidden rather than
-// pile up in the page's corner.
-inline void HideUnplacedControls(QWidget* page)
-{
-    for (QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        w->hide();
-}
 
 // n written with at least `digits` digits, leading zeros.
 inline QString Digits(long long n, int digits)

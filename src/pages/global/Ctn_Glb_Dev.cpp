@@ -61,7 +61,7 @@ void Ctn_Glb::Dcb_GlbDev3_SelectionChanged()
 void Ctn_Glb::Txf_GlbDevTtl_KeyUp()
 {
     const int d = glb::RowIn(RowDev, glb::Devices);
-    if (d < 0)
+    if (d < 0 || !Txf_GlbDevTtl->TakeEdit())
         return;
     uint8_t* field = DataDevTtl + 16 * d;
     StoreTitle(field, Txf_GlbDevTtl->Text());

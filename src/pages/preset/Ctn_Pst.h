@@ -207,7 +207,6 @@ public:
     void FillMidiLbx();
     void FillMidiDcb();
     void PartMidiLbx(int64_t row);
-    void PartMidiDcb();
     void FillXpdl2();
 
 protected:

@@ -131,7 +131,9 @@ void Ctn_Pst::Lbx_PstPst_Open()
 void Ctn_Pst::StoreShownTitle()
 {
     uint8_t* rec = ShownRecord();
-    if (!rec)
+    // A key that edited nothing stores nothing: the field shows the title
+    // trimmed, and storing that would change the record by looking at it.
+    if (!rec || !Txf_PstPstTtl->TakeEdit())
         return;
     StoreTitle(rec + 78, Txf_PstPstTtl->Text());
     // The list shows what was stored; the field keeps what was typed.

@@ -66,9 +66,6 @@ void Ctn_Pst::FillMidiDcb()
         midi::ShowPopup(SelDcb_PstMidi[i], SelLbl_PstMidi[i], plan[i]);
 }
 
-// Nothing calls it: the popups are always set up whole by FillMidiDcb.
-void Ctn_Pst::PartMidiDcb() {}
-
 std::optional<QColor> Ctn_Pst::Lbx_PstMidi_CellBackgroundPaint(int row, int)
 {
     return fw::Rgb(Lbx_PstMidi->RowSelectedAt(row) ? 0x008000 : 0x000000);

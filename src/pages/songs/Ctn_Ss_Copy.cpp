@@ -44,8 +44,9 @@ void Ctn_Ss::Lbx_SsSng_ConstructContextualMenu(QMenu& base, int, int)
 
 bool Ctn_Ss::Lbx_SsSng_ContextualMenuAction(const QString& itemText)
 {
-    if (itemText == CopyTo)
-        StartCopy(1, Tmr_CopySng);
+    if (itemText != CopyTo)
+        return false;
+    StartCopy(1, Tmr_CopySng);
     return true;
 }
 
@@ -56,8 +57,9 @@ void Ctn_Ss::Lbx_SsSet_ConstructContextualMenu(QMenu& base, int, int)
 
 bool Ctn_Ss::Lbx_SsSet_ContextualMenuAction(const QString& itemText)
 {
-    if (itemText == CopyTo)
-        StartCopy(2, Tmr_CopySet);
+    if (itemText != CopyTo)
+        return false;
+    StartCopy(2, Tmr_CopySet);
     return true;
 }
 

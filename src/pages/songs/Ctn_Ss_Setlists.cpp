@@ -48,7 +48,7 @@ void Ctn_Ss::Lbx_SsAvSng_DoubleClick()
 
 void Ctn_Ss::Txf_SsSetTtl_KeyUp()
 {
-    if (songs::SetlistRow(RowSet) < 0)
+    if (songs::SetlistRow(RowSet) < 0 || !Txf_SsSetTtl->TakeEdit())
         return;
     uint8_t* field = DataSet[RowSet] + 112;
     StoreTitle(field, Txf_SsSetTtl->Text());

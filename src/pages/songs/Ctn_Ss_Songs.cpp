@@ -69,7 +69,7 @@ void Ctn_Ss::Dcb_SngBpm_SelectionChanged()
 void Ctn_Ss::Txf_SsSngTtl_KeyUp()
 {
     // No busy guard: a key in the title field is always the user's.
-    if (songs::SongRow(RowSng) < 0)
+    if (songs::SongRow(RowSng) < 0 || !Txf_SsSngTtl->TakeEdit())
         return;
     uint8_t* field = DataSng[RowSng] + 18;
     StoreTitle(field, Txf_SsSngTtl->Text());

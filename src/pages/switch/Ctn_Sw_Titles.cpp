@@ -60,15 +60,15 @@ void Ctn_Sw::Ovl_SwSw_ConstructContextualMenu(QMenu& base)
 
 bool Ctn_Sw::Ovl_SwSw_ContextualMenuAction(const QString& item)
 {
-    if (item == QLatin1String("Copy To")) {
-        // The copy takes the shown switch; the right press has selected it.
-        CopyWhat = 3;
-        CopyDone = 0;
-        CopyArea = 0;
-        WindowCopy::ShowModal();
-        Tmr_CopySw->SetPeriod(50);
-        Tmr_CopySw->SetRunMode(fw::Timer::RunModes::Multiple);
-    }
+    if (item != QLatin1String("Copy To"))
+        return false;
+    // The copy takes the shown switch; the right press has selected it.
+    CopyWhat = 3;
+    CopyDone = 0;
+    CopyArea = 0;
+    WindowCopy::ShowModal();
+    Tmr_CopySw->SetPeriod(50);
+    Tmr_CopySw->SetRunMode(fw::Timer::RunModes::Multiple);
     return true;
 }
 

@@ -232,10 +232,10 @@ void TestGlbEditing::deviceTitle()
     QCOMPARE(g().Lbx_GlbMidi->CellTextAt(2, 1), QStringLiteral("Device (a*b**)"));
     QCOMPARE(g().Txf_GlbDevTtl->Text(), QString::fromUtf8("  a{b~\xc3\xa9"));
 
-    // A key that changes nothing stores the same title and notifies again.
+    // A key that changes nothing stores nothing and tells nobody.
     f->main.calls.clear();
     QTest::keyClick(g().Txf_GlbDevTtl, Qt::Key_Left);
-    QCOMPARE(f->main.calls, QStringList{"ChangeDev(3)"});
+    QCOMPARE(f->main.calls, QStringList{});
 
     // An emptied field: 16 blanks.
     g().Txf_GlbDevTtl->selectAll();

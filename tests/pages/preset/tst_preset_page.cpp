@@ -38,7 +38,7 @@ private slots:
     void pickingAPresetLoadsIt();
     void titleRule_data();
     void titleRule();
-    void titleStoredOnEveryKeyRelease();
+    void titleStoredOnEveryEdit();
     void titleStoredAfterAPaste();
     void tempoCodesAndRows_data();
     void tempoCodesAndRows();
@@ -351,13 +351,14 @@ void TestPresetPage::titleRule()
     QCOMPARE(p->Lbx_PstPst->CellTextAt(row, 1), shown);
     QCOMPARE(TtlPst[row], shown);
     QCOMPARE(edit->Text(), field);  // what was typed stays, stars and blanks alike
-    // One notification per key release for a preset; none for the global
-    // preset, which no song shows.
-    const QStringList each(typed.size() + 1, QStringLiteral("ChangePstTtl(%1)").arg(row));
+    // One notification per key that changed the text (the Delete, each
+    // character taken) for a preset; none for the global preset, which no
+    // song shows.
+    const QStringList each(field.size() + 1, QStringLiteral("ChangePstTtl(%1)").arg(row));
     QCOMPARE(f.main.calls, row == 870 ? QStringList{} : each);
 }
 
-void TestPresetPage::titleStoredOnEveryKeyRelease()
+void TestPresetPage::titleStoredOnEveryEdit()
 {
     PresetFixture f;
     Ctn_Pst* p = f.page.get();
@@ -370,9 +371,9 @@ void TestPresetPage::titleStoredOnEveryKeyRelease()
     f.main.calls.clear();
     const std::vector<uint8_t> before = Snapshot();
 
-    // An arrow key changes no text, yet the title is stored and announced again.
+    // An arrow key changes no text: nothing is stored or announced.
     QTest::keyClick(field, Qt::Key_Left);
-    QCOMPARE(f.main.calls, QStringList{"ChangePstTtl(2)"});
+    QCOMPARE(f.main.calls, QStringList{});
     QCOMPARE(ChangedBytes(before), QList<ByteChange>{});
 
     // Shown again, the field gets the trimmed title.

@@ -183,8 +183,13 @@ private slots:
         QCOMPARE(DataSng[20][23], uint8_t('0'));
         QCOMPARE(DataSng[20][25], uint8_t('6'));
 
-        QVERIFY(p.Lbx_SsSet_ContextualMenuAction(QStringLiteral("Paste")));
+        // Any other item is not this page's: the menu goes on with it.
+        for (const QString& item : {QStringLiteral("Paste"), QStringLiteral("copy to"), QString()}) {
+            QVERIFY(!p.Lbx_SsSet_ContextualMenuAction(item));
+            QVERIFY(!p.Lbx_SsSng_ContextualMenuAction(item));
+        }
         QCOMPARE(p.Tmr_CopySet->RunMode(), RunModes::Off);
+        QCOMPARE(p.Tmr_CopySng->RunMode(), RunModes::Off);
 
         f.main.calls.clear();
         const std::vector<uint8_t> before = support::Snapshot();
