@@ -1,8 +1,11 @@
 #include "model/Module1.h"
+#include "model/Records.h"
 
 #include <cstring>
 
 namespace Module1 {
+
+using namespace records;
 
 namespace {
 
@@ -60,29 +63,29 @@ void DataDefault()
     // Presets; record 870 is the global preset.
     for (int p = 0; p <= 870; ++p) {
         uint8_t* r = DataPst[p];
-        std::memset(r, 0, 94);
-        std::memset(r + 78, 32, 16);
+        std::memset(r, 0, preset::CopyLast + 1);
+        std::memset(r + preset::Title, 32, TitleBytes);
         r[66] = 128;
         r[67] = 127;
         r[69] = 128;
         r[72] = 128;
         r[73] = 127;
         r[75] = 128;
-        r[76] = 39;
+        r[preset::Tempo] = 39;
         if (p <= 127) {
             r[16] = 16;
             r[17] = static_cast<uint8_t>(p);
         }
         if (p < 870) {
-            PutText(r + 78, "Preset.");
+            PutText(r + preset::Title, "Preset.");
             BcdConv(p + 1);
-            PutDigit(r + 85, BcdNum[0]);
-            PutDigit(r + 86, BcdNum[1]);
-            PutDigit(r + 87, BcdNum[2]);
+            PutDigit(r + preset::Title + 7, BcdNum[0]);
+            PutDigit(r + preset::Title + 8, BcdNum[1]);
+            PutDigit(r + preset::Title + 9, BcdNum[2]);
         } else {
-            PutText(r + 78, "Global.Pst");
+            PutText(r + preset::Title, "Global.Pst");
         }
-        std::memset(r + 94, 0, 34);
+        std::memset(r + preset::CopyLast + 1, 0, preset::Bytes - preset::CopyLast - 1);
     }
 
     // Songs: presets 1..6 at the global tempo.
@@ -93,12 +96,12 @@ void DataDefault()
             r[3 * j + 1] = static_cast<uint8_t>(j);
             r[3 * j + 2] = 39;
         }
-        PutText(r + 18, "Song.");
+        PutText(r + song::Title, "Song.");
         BcdConv(s + 1);
-        PutDigit(r + 23, BcdNum[0]);
-        PutDigit(r + 24, BcdNum[1]);
-        PutDigit(r + 25, BcdNum[2]);
-        std::memset(r + 26, 32, 8);
+        PutDigit(r + song::Title + 5, BcdNum[0]);
+        PutDigit(r + song::Title + 6, BcdNum[1]);
+        PutDigit(r + song::Title + 7, BcdNum[2]);
+        std::memset(r + song::Title + 8, 32, 8);
         std::memset(r + 34, 0, 30);
     }
 
@@ -109,30 +112,30 @@ void DataDefault()
             r[2 * j] = 0;
             r[2 * j + 1] = static_cast<uint8_t>(j);
         }
-        PutText(r + 112, "Setlist.");
+        PutText(r + setlist::Title, "Setlist.");
         BcdConv(t + 1);
-        PutDigit(r + 120, BcdNum[1]);
-        PutDigit(r + 121, BcdNum[2]);
-        std::memset(r + 122, 32, 6);
+        PutDigit(r + setlist::Title + 8, BcdNum[1]);
+        PutDigit(r + setlist::Title + 9, BcdNum[2]);
+        std::memset(r + setlist::Title + 10, 32, 6);
     }
 
     // Switches.
     for (int r = 0; r < 72; ++r) {
-        std::memset(DataSw[r], 0, 112);
-        std::memset(DataSw[r] + 112, 32, 16);
+        std::memset(DataSw[r], 0, switches::Title);
+        std::memset(DataSw[r] + switches::Title, 32, TitleBytes);
     }
     for (int r = 0; r < 72; ++r) {
         const SwitchDefault& d = SwitchDefaultOf(r);
         std::memcpy(DataSw[r], d.normal, 5);
-        std::memcpy(DataSw[r] + 56, d.hold, 4);
-        StoreTitle(DataSw[r] + 112, QString::fromLatin1(d.title));
+        std::memcpy(DataSw[r] + switches::HoldBase, d.hold, 4);
+        StoreTitle(DataSw[r] + switches::Title, QString::fromLatin1(d.title));
     }
 
     // Page titles.
     std::memset(DataPgTtl, 32, 128);
     for (int p = 0; p < 8; ++p) {
-        PutText(DataPgTtl + 16 * p, "Page.");
-        DataPgTtl[16 * p + 5] = static_cast<uint8_t>(49 + p);
+        PutText(DataPgTtl + PageTitle(p), "Page.");
+        DataPgTtl[PageTitle(p) + 5] = static_cast<uint8_t>(49 + p);
     }
 
     // Global settings.
@@ -175,17 +178,17 @@ void DataDefault()
 void ReadTtl()
 {
     for (int p = 0; p <= 870; ++p)
-        TtlPst[p] = TitleText(DataPst[p] + 78);
+        TtlPst[p] = TitleText(DataPst[p] + preset::Title);
     for (int s = 0; s < 870; ++s)
-        TtlSng[s] = TitleText(DataSng[s] + 18);
+        TtlSng[s] = TitleText(DataSng[s] + song::Title);
     for (int t = 0; t < 64; ++t)
-        TtlSet[t] = TitleText(DataSet[t] + 112);
+        TtlSet[t] = TitleText(DataSet[t] + setlist::Title);
     for (int r = 0; r < 72; ++r)
-        TtlSw[r / 9][r % 9] = TitleText(DataSw[r] + 112);
+        TtlSw[r / 9][r % 9] = TitleText(DataSw[r] + switches::Title);
     for (int g = 0; g < 8; ++g)
-        TtlPg[g] = TitleText(DataPgTtl + 16 * g);
+        TtlPg[g] = TitleText(DataPgTtl + PageTitle(g));
     for (int d = 0; d < 16; ++d)
-        TtlDev[d] = TitleText(DataDevTtl + 16 * d);
+        TtlDev[d] = TitleText(DataDevTtl + DeviceTitle(d));
     for (int d = 0; d < 16; ++d)
         DevOffSet[d] = DataDevInfo[8 * d + 2];
 }

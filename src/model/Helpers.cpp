@@ -1,11 +1,12 @@
 #include "model/Module1.h"
+#include "model/Records.h"
 
 #include <QList>
 
 namespace Module1 {
 
 namespace {
-constexpr int TitleLength = 16;
+constexpr int TitleLength = records::TitleBytes;
 
 // Bit numbers outside 0..11 have no mask: the operations then leave v alone.
 bool BitMask(int64_t b, uint64_t& mask)
@@ -87,7 +88,7 @@ QString DevTtlRtn(int64_t d)
     // Device numbers come from stored bytes, which may hold anything.
     if (d < 0 || d > 15)
         return QString();
-    return TitleText(DataDevTtl + 16 * d);
+    return TitleText(DataDevTtl + records::DeviceTitle(d));
 }
 
 }  // namespace Module1

@@ -49,6 +49,15 @@ extern int64_t CopyArea;
 extern int64_t CopyAdd;
 extern int64_t CopyDone;
 
+// What the copy dialog is asked to copy (CopyWhat).
+enum CopyKind : int64_t { CopyPreset = 0, CopySong = 1, CopySetlist = 2, CopySwitch = 3 };
+// The dialog's answer (CopyDone): none yet, cancelled, or a row chosen.
+inline constexpr int64_t CopyPending = 0;
+inline constexpr int64_t CopyCancelled = 1;
+inline constexpr int64_t CopyConfirmed = 2;
+// How often a page's copy timer looks for the answer, in ms.
+inline constexpr int CopyPollMs = 50;
+
 // ---- the area structure shared by the unit link and the data file ----------
 struct AreaInfo {
     int area;

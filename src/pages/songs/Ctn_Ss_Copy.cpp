@@ -4,9 +4,10 @@
 #include <QMenu>
 #include <cstring>
 
-#include "dialogs/WindowCopy.h"
+#include "dialogs/CopyHandshake.h"
 #include "framework/MainSeam.h"
 #include "model/Module1.h"
+#include "model/Records.h"
 #include "pages/songs/Ctn_Ss.h"
 #include "pages/songs/SongRows.h"
 
@@ -15,25 +16,6 @@ using namespace Module1;
 namespace {
 
 const QString CopyTo = QStringLiteral("Copy To");
-
-// The handshake's answer on a tick: true when a confirmed copy is to run.
-// Any answer ends the poll, as on the other pages; one that is neither
-// cancelled nor confirmed copies nothing.
-bool CopyConfirmed(fw::Timer* poll)
-{
-    if (CopyDone == 0)
-        return false;  // the dialog has not answered yet
-    const bool confirmed = CopyDone == 2;
-    CopyDone = 0;
-    poll->SetRunMode(fw::Timer::RunModes::Off);
-    return confirmed;
-}
-
-void Completed()
-{
-    fw::MainWindow().SetStatus(QStringLiteral("Copy completed"));
-    fw::MainWindow().ResetConnect();
-}
 
 }  // namespace
 
@@ -46,7 +28,7 @@ bool Ctn_Ss::Lbx_SsSng_ContextualMenuAction(const QString& itemText)
 {
     if (itemText != CopyTo)
         return false;
-    StartCopy(1, Tmr_CopySng);
+    StartCopy(CopySong, Tmr_CopySng);
     return true;
 }
 
@@ -59,23 +41,18 @@ bool Ctn_Ss::Lbx_SsSet_ContextualMenuAction(const QString& itemText)
 {
     if (itemText != CopyTo)
         return false;
-    StartCopy(2, Tmr_CopySet);
+    StartCopy(CopySetlist, Tmr_CopySet);
     return true;
 }
 
 void Ctn_Ss::StartCopy(int64_t what, fw::Timer* poll)
 {
-    CopyWhat = what;
-    CopyDone = 0;
-    CopyArea = 0;
-    WindowCopy::ShowModal();
-    poll->SetPeriod(50);
-    poll->SetRunMode(fw::Timer::RunModes::Multiple);
+    copyflow::AskCopy(CopyKind(what), poll);
 }
 
 void Ctn_Ss::Tmr_CopySng_Action()
 {
-    if (!CopyConfirmed(Tmr_CopySng))
+    if (copyflow::TakeAnswer(Tmr_CopySng) != copyflow::Answer::Confirmed)
         return;
     const int src = Lbx_SsSng->SelectedRowIndex();
     const int dst = songs::SongRow(CopyAdd);
@@ -83,7 +60,7 @@ void Ctn_Ss::Tmr_CopySng_Action()
         return;
     // The slots and the title; the rest of the record stays the destination's.
     // Source and destination may be the same record.
-    std::memmove(DataSng[dst], DataSng[src], 34);
+    std::memmove(DataSng[dst], DataSng[src], records::song::CopyBytes);
     TtlSng[dst] = TtlSng[src];
     Lbx_SsSng->SetCellTextAt(dst, 1, TtlSng[dst]);
     Lbx_SsAvSng->SetCellTextAt(dst, 1, TtlSng[dst]);
@@ -91,20 +68,20 @@ void Ctn_Ss::Tmr_CopySng_Action()
         if (NrSngInSet[j] == dst)
             Lbx_SsSngInSet->SetCellTextAt(j, 1, SngSlot(dst));
     }
-    Completed();
+    copyflow::CopyCompleted();
 }
 
 void Ctn_Ss::Tmr_CopySet_Action()
 {
-    if (!CopyConfirmed(Tmr_CopySet))
+    if (copyflow::TakeAnswer(Tmr_CopySet) != copyflow::Answer::Confirmed)
         return;
     const int src = Lbx_SsSet->SelectedRowIndex();
     const int dst = songs::SetlistRow(CopyAdd);
     if (songs::SetlistRow(src) < 0 || dst < 0)
         return;
-    std::memmove(DataSet[dst], DataSet[src], 128);
+    std::memmove(DataSet[dst], DataSet[src], records::setlist::CopyBytes);
     TtlSet[dst] = TtlSet[src];
     Lbx_SsSet->SetCellTextAt(dst, 1, TtlSet[dst]);
     fw::MainWindow().ChangeSetTtl(dst);
-    Completed();
+    copyflow::CopyCompleted();
 }

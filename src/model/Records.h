@@ -1,0 +1,50 @@
+#pragma once
+// Where things lie in the records of the data image, named once for the
+// defaults, the pages and the copies alike.
+
+namespace Module1::records {
+
+inline constexpr int TitleBytes = 16;
+
+// A preset record (DataPst row): the IA combination, the MIDI messages, the
+// tempo and the title.
+namespace preset {
+inline constexpr int Bytes = 128;
+inline constexpr int Tempo = 76;
+inline constexpr int Title = 78;
+inline constexpr int CopyLast = Title + TitleBytes - 1;  // a copy moves bytes 0..93
+}  // namespace preset
+
+// A song record (DataSng row): six preset slots of three bytes (number high,
+// low, tempo code), then the title.
+namespace song {
+inline constexpr int Bytes = 64;
+inline constexpr int Slots = 6;
+inline constexpr int SlotBytes = 3;
+inline constexpr int Title = Slots * SlotBytes;         // 18
+inline constexpr int CopyBytes = Title + TitleBytes;    // 34
+}  // namespace song
+
+// A setlist record (DataSet row): 56 song slots of two bytes, then the title.
+namespace setlist {
+inline constexpr int Bytes = 128;
+inline constexpr int Slots = 56;
+inline constexpr int SlotBytes = 2;
+inline constexpr int Title = Slots * SlotBytes;         // 112
+inline constexpr int CopyBytes = Bytes;
+}  // namespace setlist
+
+// A switch record (DataSw row): the Normal and Hold press sections, then the
+// title.
+namespace switches {
+inline constexpr int Bytes = 128;
+inline constexpr int HoldBase = 56;
+inline constexpr int Title = 112;
+inline constexpr int CopyBytes = Bytes;
+}  // namespace switches
+
+// The eight page titles and the 16 device titles: 16 bytes each.
+inline constexpr int PageTitle(int page) { return TitleBytes * page; }
+inline constexpr int DeviceTitle(int device) { return TitleBytes * device; }
+
+}  // namespace Module1::records
