@@ -3,14 +3,23 @@
 // file image instead (the first two input bytes pick the mode and the record).
 // Checks: no crash, a rejected file leaves the image as it was, an accepted
 // one carries only clean titles and SysEx bytes.
+//
+// Inputs of the whole file's size (206,894 bytes) are never reached from an
+// empty corpus, so start from a seed of one valid file, which the target
+// writes itself when KRQ7_FUZZ_SEED names a folder, and let inputs grow to
+// that size (libFuzzer's own limit is far smaller):
+//   mkdir -p corpus && KRQ7_FUZZ_SEED=corpus ./fuzz_filearrange
+//   ./fuzz_filearrange -max_len=206894 corpus
 
 #include "files/DataFile.h"
 #include "model/Module1.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -32,6 +41,23 @@ void Check(bool ok)
 }
 
 }  // namespace
+
+// With KRQ7_FUZZ_SEED set: writes the valid file as <folder>/valid.zqd and
+// ends, fuzzing nothing.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    const char* folder = std::getenv("KRQ7_FUZZ_SEED");
+    if (!folder || !*folder)
+        return 0;
+    const std::vector<uint8_t>& file = ValidFile();
+    const std::string name = std::string(folder) + "/valid.zqd";
+    std::FILE* out = std::fopen(name.c_str(), "wb");
+    bool ok = out && std::fwrite(file.data(), 1, file.size(), out) == file.size();
+    if (out && std::fclose(out) != 0)
+        ok = false;
+    std::fprintf(stderr, ok ? "wrote %s\n" : "cannot write %s\n", name.c_str());
+    std::exit(ok ? 0 : 1);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

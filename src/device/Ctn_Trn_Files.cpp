@@ -1,8 +1,7 @@
 #include "device/Ctn_Trn.h"
 
-#include <QFileInfo>
-
 #include "files/DataFile.h"
+#include "files/FileAccess.h"
 #include "framework/MainSeam.h"
 #include "framework/Prompts.h"
 #include "model/Module1.h"
@@ -27,7 +26,9 @@ void Ctn_Trn::Btn_TransOpen_Action()
         return;
     const QString path = fw::Prompts::Current().OpenFile(DataFileType);
     Module1::ChkBitError = 0;
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    // A link that leads nowhere is there all the same: it is refused with its
+    // reason rather than taken for a cancel.
+    if (path.isEmpty() || !files::NameExists(path))
         return;
 
     const DataFile::OpenResult result = DataFile::ReadFile(path, ErrorString);

@@ -680,14 +680,20 @@ bool Store(const QString& code, QString* why)
     s->setValue(QStringLiteral("Salt"), QString::fromLatin1(salt.toBase64()));
     s->setValue(QStringLiteral("Hash"), QString::fromLatin1(Derive(code, salt, iterations).toBase64()));
     s->endGroup();
+    // QSettings keeps the reason to itself; the call that failed left it in
+    // errno.
+    errno = 0;
     s->sync();
+    const int error = errno;
     // A file that could not be read before is written all the same (a
     // format error); only a failed write stores nothing.
     if (s->status() == QSettings::AccessError) {
         if (made)
             QFile::remove(path);
         if (why)
-            *why = QStringLiteral("cannot write %1").arg(s->fileName());
+            *why = error != 0 ? QStringLiteral("cannot write %1: %2")
+                                    .arg(s->fileName(), QString::fromLocal8Bit(std::strerror(error)))
+                              : QStringLiteral("cannot write %1").arg(s->fileName());
         return false;
     }
     return true;

@@ -9,10 +9,11 @@
 //
 // For the New / Open / Save actions:
 //   Save:  FileMake(), then SaveBufferOut(path, reason).
-//   Open:  after the dialog ChkBitError = 0; no file chosen or none there:
-//          stop. Otherwise OpenResult r = ReadFile(path, ErrorString);
-//          ChkBitError = r.taken ? 0 : 1; show r.text (plain box, OK only)
-//          when not taken, else the main window's DisplayLoad().
+//   Open:  after the dialog ChkBitError = 0; no file chosen or nothing by
+//          that name (files::NameExists): stop. Otherwise OpenResult r =
+//          ReadFile(path, ErrorString); ChkBitError = r.taken ? 0 : 1; show
+//          r.text (plain box, OK only) when not taken, else the main
+//          window's DisplayLoad().
 
 #include <QByteArray>
 #include <QString>
@@ -73,7 +74,10 @@ OpenResult ReadFile(const QString& path, QString& ErrorString);
 
 // Writes BufferOut's file image to `path` through a temporary file that
 // replaces `path` only once everything is on disk, so a failed save keeps the
-// old file. False with the system's reason when anything failed.
+// old file. A link is followed to the regular file it leads to, which gets
+// the image; the link stays. A name that is neither nothing nor (a link to)
+// a regular file is refused before anything is written. False with the
+// system's reason when anything failed.
 bool SaveBufferOut(const QString& path, QString& reason);
 
 }  // namespace DataFile

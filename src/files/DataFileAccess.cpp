@@ -28,7 +28,12 @@ OpenResult ReadFile(const QString& path, QString& ErrorString)
 
 bool SaveBufferOut(const QString& path, QString& reason)
 {
-    QSaveFile file(path);
+    // The temporary file goes beside the file finally written and is renamed
+    // onto that very name, which holds no link.
+    QString target;
+    if (!files::SaveTarget(path, target, reason))
+        return false;
+    QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly)) {
         reason = file.errorString();
         return false;

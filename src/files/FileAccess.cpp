@@ -1,6 +1,7 @@
 #include "files/FileAccess.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,7 +16,29 @@ QString SystemText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// Why something other than a regular file is refused.
+QString NotRegularText(mode_t mode)
+{
+    return S_ISDIR(mode) ? SystemText(EISDIR) : QStringLiteral("Not a regular file");
+}
+
+// The system says "No such file or directory" for a link to nothing, which
+// reads wrong for a name the user can see in the folder.
+const QString DanglingLinkText = QStringLiteral("Link to a file that does not exist");
+
+bool IsLink(const QByteArray& name)
+{
+    struct stat st {};
+    return ::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 }  // namespace
+
+bool NameExists(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
 
 bool OpenRegularFile(QFile& file, const QString& path, QString& reason)
 {
@@ -24,7 +47,8 @@ bool OpenRegularFile(QFile& file, const QString& path, QString& reason)
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        reason = SystemText(errno);
+        const int error = errno;
+        reason = error == ENOENT && IsLink(name) ? DanglingLinkText : SystemText(error);
         return false;
     }
     struct stat st {};
@@ -34,7 +58,7 @@ bool OpenRegularFile(QFile& file, const QString& path, QString& reason)
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
-        reason = S_ISDIR(st.st_mode) ? SystemText(EISDIR) : QStringLiteral("Not a regular file");
+        reason = NotRegularText(st.st_mode);
         ::close(fd);
         return false;
     }
@@ -47,6 +71,46 @@ bool OpenRegularFile(QFile& file, const QString& path, QString& reason)
         ::close(fd);
         return false;
     }
+    return true;
+}
+
+bool SaveTarget(const QString& path, QString& target, QString& reason)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0) {
+        if (errno != ENOENT) {
+            reason = SystemText(errno);
+            return false;
+        }
+        target = path;  // a new file
+        return true;
+    }
+    QByteArray resolved = name;
+    if (S_ISLNK(st.st_mode)) {
+        // The link is resolved once, to a name without links, and only that
+        // name is looked at and written from here on: a save replaces the
+        // file the link leads to, never the link or whatever a later look
+        // at the link would find.
+        char* real = ::realpath(name.constData(), nullptr);
+        if (!real) {
+            reason = errno == ENOENT ? DanglingLinkText : SystemText(errno);
+            return false;
+        }
+        resolved = QByteArray(real);
+        std::free(real);
+        if (::lstat(resolved.constData(), &st) != 0) {
+            reason = SystemText(errno);
+            return false;
+        }
+    }
+    // Renaming the new file over a named pipe or a device would silently
+    // put a regular file in its place.
+    if (!S_ISREG(st.st_mode)) {
+        reason = NotRegularText(st.st_mode);
+        return false;
+    }
+    target = QFile::decodeName(resolved);
     return true;
 }
 

@@ -7,9 +7,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 #include <vector>
 
 #include "NamedPipe.h"
@@ -71,6 +76,41 @@ bool WriteAll(const QString& path, const QByteArray& bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+// Every name in `folder` with what it is, a link with where it leads: a
+// refused save must leave this as it was.
+QStringList Listing(const QString& folder)
+{
+    QStringList out;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                             QDir::Name)) {
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0) {
+            out << name + QStringLiteral(" ?");
+            continue;
+        }
+        QString what = S_ISREG(st.st_mode)    ? QStringLiteral("file %1").arg(st.st_size)
+                       : S_ISDIR(st.st_mode)  ? QStringLiteral("folder")
+                       : S_ISFIFO(st.st_mode) ? QStringLiteral("pipe")
+                       : S_ISCHR(st.st_mode)  ? QStringLiteral("device")
+                       : S_ISLNK(st.st_mode)  ? QStringLiteral("link")
+                                              : QStringLiteral("other");
+        if (S_ISLNK(st.st_mode)) {
+            char to[4096];
+            const ssize_t n = ::readlink(path.constData(), to, sizeof to);
+            what += QStringLiteral(" -> ") + QFile::decodeName(QByteArray(to, n > 0 ? int(n) : 0));
+        }
+        out << name + QLatin1Char(' ') + what;
+    }
+    return out;
+}
+
+bool Link(const QString& to, const QString& name)
+{
+    return ::symlink(QFile::encodeName(to).constData(), QFile::encodeName(name).constData()) == 0;
+}
+
 }  // namespace
 
 class TestFileActions : public QObject {
@@ -91,6 +131,10 @@ private slots:
     void saveFailureKeepsOldFile_data();
     void saveFailureKeepsOldFile();
     void saveFailsPartWayKeepsOldFile();
+    void saveRefusesWhatIsNotAFile_data();
+    void saveRefusesWhatIsNotAFile();
+    void saveThroughLinkWritesItsFile_data();
+    void saveThroughLinkWritesItsFile();
 
     void openCancelOrMissingShowsNothing_data();
     void openCancelOrMissingShowsNothing();
@@ -377,6 +421,125 @@ void TestFileActions::saveFailsPartWayKeepsOldFile()
              QStringList{QStringLiteral("old.zqd")});
 }
 
+// Replacing any of these with a regular file would lose what the name is
+// (as root, even a device node): the save is refused and nothing changes.
+void TestFileActions::saveRefusesWhatIsNotAFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    const QString notAFile = QStringLiteral("Not a regular file");
+    QTest::newRow("a named pipe") << "pipe" << notAFile;
+    QTest::newRow("a link to a named pipe") << "pipelink" << notAFile;
+    QTest::newRow("a device node") << "device" << notAFile;
+    QTest::newRow("a link to nothing") << "dangling" << "Link to a file that does not exist";
+    QTest::newRow("a link to a link to nothing") << "dangling2" << "Link to a file that does not exist";
+    QTest::newRow("a link loop") << "loop" << QString::fromLocal8Bit(std::strerror(ELOOP));
+    QTest::newRow("a link to a folder") << "folderlink" << QString::fromLocal8Bit(std::strerror(EISDIR));
+}
+
+void TestFileActions::saveRefusesWhatIsNotAFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString path = Path(QStringLiteral("edit.zqd"));
+    std::unique_ptr<support::NamedPipe> pipe;
+    if (kind == "pipe" || kind == "pipelink") {
+        pipe = std::make_unique<support::NamedPipe>(kind == "pipe" ? path : Path("pipe"));
+        QVERIFY(pipe->Made());
+        if (kind == "pipelink")
+            QVERIFY(Link(QStringLiteral("pipe"), path));
+    } else if (kind == "device") {
+        // A node of the null device: harmless should anything write to it.
+        if (::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("only root can make a device node");
+    } else if (kind == "dangling") {
+        QVERIFY(Link(QStringLiteral("gone.zqd"), path));
+    } else if (kind == "dangling2") {
+        QVERIFY(Link(QStringLiteral("gone.zqd"), Path("middle")));
+        QVERIFY(Link(QStringLiteral("middle"), path));
+    } else if (kind == "loop") {
+        QVERIFY(Link(QStringLiteral("other.zqd"), path));
+        QVERIFY(Link(QStringLiteral("edit.zqd"), Path("other.zqd")));
+    } else if (kind == "folderlink") {
+        QVERIFY(QDir(dir->path()).mkdir("folder"));
+        QVERIFY(Link(QStringLiteral("folder"), path));
+    }
+    const QStringList before = Listing(dir->path());
+    EditedImageFile();
+    const Bytes image = SnapshotImage();
+    const PstView view = View(fx->main->Ctn_Pst1);
+
+    fx->prompts.AnswerSave(path);
+    fx->prompts.AnswerBox(fw::BoxResult::Ok);
+    Press(fx->trn->Btn_TransSave);
+
+    if (pipe)
+        QVERIFY2(!pipe->Froze(), "the save waited on the named pipe");
+    QCOMPARE(fx->prompts.Calls().size(), 2);
+    const auto& box = fx->prompts.Calls().last();
+    QCOMPARE(box.kind, Kind::Box);
+    QCOMPARE(box.icon, fw::BoxIcon::Caution);
+    QCOMPARE(box.buttons, fw::BoxButtons::Ok);
+    QCOMPARE(box.text, QStringLiteral("The file could not be saved.\n") + reason);
+    QCOMPARE(Listing(dir->path()), before);
+    if (kind == "folderlink")
+        QVERIFY(QDir(Path("folder")).isEmpty());
+    QCOMPARE(SnapshotImage(), image);
+    QCOMPARE(View(fx->main->Ctn_Pst1), view);
+}
+
+// A link to a regular file is saved through: the file it leads to gets
+// exactly what a save writes, and the link stays a link.
+void TestFileActions::saveThroughLinkWritesItsFile_data()
+{
+    QTest::addColumn<QString>("to");      // where the link leads, relative to the temporary folder
+    QTest::addColumn<bool>("absolute");   // the link's text an absolute path
+    QTest::addColumn<bool>("twice");      // through a second link
+    QTest::newRow("to a file beside it") << "real.zqd" << false << false;
+    QTest::newRow("to a file in another folder") << "other/real.zqd" << false << false;
+    QTest::newRow("absolute") << "other/real.zqd" << true << false;
+    QTest::newRow("through a second link") << "other/real.zqd" << false << true;
+}
+
+void TestFileActions::saveThroughLinkWritesItsFile()
+{
+    QFETCH(QString, to);
+    QFETCH(bool, absolute);
+    QFETCH(bool, twice);
+    QVERIFY(QDir(dir->path()).mkdir("other"));
+    const QString path = Path(QStringLiteral("edit.zqd"));
+    const QByteArray old(300000, char(0x5A));
+    QVERIFY(WriteAll(Path(to), old));
+    const QString text = absolute ? Path(to) : to;
+    if (twice) {
+        QVERIFY(Link(text, Path("middle")));
+        QVERIFY(Link(QStringLiteral("middle"), path));
+    } else {
+        QVERIFY(Link(text, path));
+    }
+    const QByteArray file = EditedImageFile();
+
+    fx->prompts.AnswerSave(path);
+    Press(fx->trn->Btn_TransSave);
+
+    QCOMPARE(fx->prompts.Calls().size(), 1);  // the dialog, no box
+    QVERIFY(ReadAll(Path(to)) == file);
+    QCOMPARE(QFileInfo(Path(to)).size(), qint64(DataFile::FileSize));
+    // The links as they were, and nothing new beside them or the file.
+    QStringList expected{QStringLiteral("edit.zqd link -> ") + (twice ? QStringLiteral("middle") : text)};
+    if (twice)
+        expected << QStringLiteral("middle link -> ") + text;
+    expected << QStringLiteral("other folder");
+    if (!to.contains('/'))
+        expected << QStringLiteral("real.zqd file %1").arg(DataFile::FileSize);
+    expected.sort();
+    QCOMPARE(Listing(dir->path()), expected);
+    if (to.contains('/'))
+        QCOMPARE(Listing(Path("other")), QStringList{QStringLiteral("real.zqd file %1").arg(DataFile::FileSize)});
+    else
+        QVERIFY(QDir(Path("other")).isEmpty());
+}
+
 // ---- OPEN ---------------------------------------------------------------------
 
 void TestFileActions::openCancelOrMissingShowsNothing_data()
@@ -420,6 +583,12 @@ void TestFileActions::openRejects_data()
     QTest::newRow("twice the size") << "double" << size << false;
     QTest::newRow("a folder") << "folder" << "The file could not be opened.\n" << false;
     QTest::newRow("a named pipe") << "pipe" << "The file could not be opened.\n" << false;
+    QTest::newRow("a link to nothing") << "dangling"
+                                       << "The file could not be opened.\nLink to a file that does not exist" << false;
+    QTest::newRow("a link loop") << "loop"
+                                 << QStringLiteral("The file could not be opened.\n") +
+                                        QString::fromLocal8Bit(std::strerror(ELOOP))
+                                 << false;
     QTest::newRow("first record spoiled") << "header0" << "Invalid Header !!!  0 0 0" << true;
     QTest::newRow("global record spoiled") << "header8" << "Invalid Header !!!  8 0 0" << true;
 }
@@ -461,6 +630,12 @@ void TestFileActions::openRejects()
         path = Path("pipe.zqd");
         pipe = std::make_unique<support::NamedPipe>(path);
         QVERIFY(pipe->Made());
+    } else if (kind == "dangling") {
+        path = Path("link.zqd");
+        QVERIFY(Link(QStringLiteral("gone.zqd"), path));
+    } else if (kind == "loop") {
+        path = Path("link.zqd");
+        QVERIFY(Link(QStringLiteral("link.zqd"), path));
     } else {
         QVERIFY(WriteAll(path, bad));
     }

@@ -8,9 +8,12 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <thread>
@@ -106,6 +109,8 @@ private slots:
     void setFromInput();
     void storedHashIsSaltedAndPrivate();
     void privateWhateverTheUmask();
+    void failedWriteSaysWhy_data();
+    void failedWriteSaysWhy();
     void damagedSettingsLockTheWindow_data();
     void damagedSettingsLockTheWindow();
     void unreadableSettingsLockTheWindow_data();
@@ -278,6 +283,44 @@ void TestServiceCode::privateWhateverTheUmask()
     QCOMPARE(ModeOf(folder), mode_t(0700));
     QCOMPARE(ModeOf(path), mode_t(0600));
     QVERIFY(ServiceCode::Matches(code));
+}
+
+void TestServiceCode::failedWriteSaysWhy_data()
+{
+    QTest::addColumn<bool>("earlier");  // a code stored before
+    QTest::newRow("no code before") << false;
+    QTest::newRow("over a stored code") << true;
+}
+
+// A write the system stops, as a full disk does (the file size limit stops
+// it also for root): the system's reason is said, and nothing is stored.
+void TestServiceCode::failedWriteSaysWhy()
+{
+    QFETCH(bool, earlier);
+    const QString folder = QFileInfo(path).absolutePath();
+    if (earlier)
+        QVERIFY(ServiceCode::Store(RandomCode()));
+    const QByteArray stored = ReadAll(path);
+    const QStringList there = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+
+    rlimit saved{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+    rlimit none = saved;
+    none.rlim_cur = 0;
+    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &none) == 0);
+    QString why;
+    const bool done = ServiceCode::Store(RandomCode(), &why);
+    const bool restored = setrlimit(RLIMIT_FSIZE, &saved) == 0;
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(restored);
+
+    QVERIFY(!done);
+    QCOMPARE(why, QStringLiteral("cannot write %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(EFBIG))));
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), there);
+    // The file as it was, byte for byte (a code stored before included).
+    QCOMPARE(ReadAll(path), stored);
+    QCOMPARE(ServiceCode::IsConfigured(), earlier);
 }
 
 void TestServiceCode::damagedSettingsLockTheWindow_data()

@@ -1,8 +1,8 @@
 #pragma once
-// A named pipe that nobody writes to: opening it for reading waits for a
-// writer for good. Should the code under test do that, a watchdog opens the
-// pipe for writing after a few seconds, so the test goes on and fails on
-// Froze() instead of hanging.
+// A named pipe that nobody uses: opening it for reading waits for a writer
+// for good, and opening it for writing for a reader. Should the code under
+// test do either, a watchdog opens the other end after a few seconds, so the
+// test goes on and fails on Froze() instead of hanging.
 #include <QFile>
 #include <QString>
 
@@ -51,13 +51,18 @@ private:
         m_froze = true;
         // A reader waiting in open() counts as a reader, so this succeeds as
         // soon as one is there; closing at once gives it an empty file.
+        // Opening for reading never waits and lets a waiting writer go on;
+        // its writes then end in a broken pipe once this end is closed.
         while (!m_done) {
             const int fd = ::open(m_name.constData(), O_WRONLY | O_NONBLOCK);
             if (fd >= 0) {
                 ::close(fd);
                 return;
             }
+            const int in = ::open(m_name.constData(), O_RDONLY | O_NONBLOCK);
             m_wake.wait_for(lock, std::chrono::milliseconds(20));
+            if (in >= 0)
+                ::close(in);
         }
     }
 
