@@ -1,5 +1,9 @@
 #include "framework/RadioButton.h"
 
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+
 namespace fw {
 
 RadioButton::RadioButton(QWidget* parent) : RadioButton(QString(), parent) {}
@@ -21,6 +25,31 @@ void RadioButton::SetValue(bool on)
     setAutoExclusive(false);
     setChecked(false);
     setAutoExclusive(true);
+}
+
+void RadioButton::focusInEvent(QFocusEvent* e)
+{
+    // Qt takes the Tab stop from every other button of the group here; each
+    // button that takes the focus by a click gets it back.
+    QRadioButton::focusInEvent(e);
+    if (!parentWidget())
+        return;
+    for (RadioButton* b : parentWidget()->findChildren<RadioButton*>(Qt::FindDirectChildrenOnly))
+        if (b->focusPolicy() & Qt::ClickFocus)
+            b->setFocusPolicy(Qt::StrongFocus);
+}
+
+void RadioButton::keyPressEvent(QKeyEvent* e)
+{
+    QRadioButton::keyPressEvent(e);
+    const int k = e->key();
+    if (k != Qt::Key_Up && k != Qt::Key_Down && k != Qt::Key_Left && k != Qt::Key_Right)
+        return;
+    // Qt's arrows choose only when they leave the button that is on; from
+    // one that is off they would move the focus alone.
+    auto* to = qobject_cast<RadioButton*>(QApplication::focusWidget());
+    if (to && to != this && to->parentWidget() == parentWidget() && to->autoExclusive() && !to->isChecked())
+        to->click();
 }
 
 }  // namespace fw

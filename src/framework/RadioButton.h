@@ -5,7 +5,10 @@ namespace fw {
 
 // An option button. The option buttons with the same parent (a page, or the
 // frame that holds them) form one group: at most one of them is on. Turning
-// one on, by the user or by code, turns the others off.
+// one on, by the user or by code, turns the others off. Each button that
+// takes the focus from Tab stays a tab stop whichever button is on (Qt stops
+// only at the group's checked one); an arrow key moves the group's choice,
+// also from a button reached by Tab that is off.
 class RadioButton : public QRadioButton {
     Q_OBJECT
 public:
@@ -18,6 +21,10 @@ public:
     void SetValue(bool on);
     QString Caption() const { return text(); }
     void SetCaption(const QString& c) { setText(c); }
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 signals:
     // The user picked this button (a click, the space bar, an arrow key moving

@@ -234,6 +234,55 @@ private slots:
         QCOMPARE(CopyDone, 0);
     }
 
+    // Each part is a tab stop of its own, in the order of the panel, whichever
+    // is on: Tab moves the focus and leaves the choice; Space or an arrow key
+    // then chooses.
+    void everyPartIsATabStop()
+    {
+        QPointer<WindowCopy> w = Open(0);
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        const QList<QWidget*> order{w->Rb_All, w->Rb_Aud, w->Rb_Midi, w->Rb_Ttl};
+        QCOMPARE(QApplication::focusWidget(), w->Rb_All);
+        for (int i = 1; i <= 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), order[i % 4]);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), w->Rb_Ttl);
+        QCOMPARE(CopyArea, 0);
+        QCOMPARE(OptionsOn(w), QList<bool>({true, false, false, false}));
+
+        // Space on the focused part chooses it.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), w->Rb_Midi);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(CopyArea, 2);
+        QCOMPARE(OptionsOn(w), QList<bool>({false, false, true, false}));
+
+        // The arrows still move the choice within the group, and the
+        // parts off stay tab stops after it.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), w->Rb_Aud);
+        QCOMPARE(CopyArea, 1);
+        QCOMPARE(OptionsOn(w), QList<bool>({false, true, false, false}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->Rb_Midi);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->Rb_Ttl);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), w->Rb_Midi);
+        QCOMPARE(CopyArea, 2);
+        QCOMPARE(OptionsOn(w), QList<bool>({false, false, true, false}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->Rb_Ttl);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->Rb_All);
+        QCOMPARE(CopyArea, 2);
+        QCOMPARE(CopyDone, 0);
+    }
+
     // A part picked by its label takes the keyboard too: Down moves on from it.
     void labelPickThenKeyboard()
     {

@@ -39,7 +39,15 @@ int Ctn_Glb::StoreDevChoice(fw::PopupMenu* d, int column, int offset, int added)
 
 void Ctn_Glb::Dcb_GlbDev1_SelectionChanged() { StoreDevChoice(Dcb_GlbDev1, 2, 0, 0); }
 void Ctn_Glb::Dcb_GlbDev2_SelectionChanged() { StoreDevChoice(Dcb_GlbDev2, 3, 1, 0); }
-void Ctn_Glb::Dcb_GlbDev4_SelectionChanged() { StoreDevChoice(Dcb_GlbDev4, 5, 3, 1); }
+
+void Ctn_Glb::Dcb_GlbDev4_SelectionChanged()
+{
+    if (StoreDevChoice(Dcb_GlbDev4, 5, 3, 1) < 0)
+        return;
+    // The limit's cell reads as the list fill writes it, not as the popup row.
+    const uint8_t* record = DataDevInfo + 8 * RowDev;
+    Lbx_GlbDev->SetCellTextAt(static_cast<int>(RowDev), 5, glb::DevCell(5, record, {}));
+}
 
 void Ctn_Glb::Dcb_GlbDev3_SelectionChanged()
 {

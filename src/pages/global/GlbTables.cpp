@@ -313,14 +313,9 @@ int64_t OthStoredItem(int row, const uint8_t* glb)
 
 QString OthCell(int row, const uint8_t* glb, const QStringList& setlists)
 {
-    const int64_t item = OthStoredItem(row, glb);
-    switch (row) {
-    // The list shows any count the unit knows, 3 to 9; the popup offers 3 to 6.
-    case PerSongRow: return WordAt(Numbers(3, 9, 1), item);
-    case MaxBankRow: return Padded(item + 1, 3);
-    case 9: return QString::number(item + 10) + QStringLiteral("00 msec");
-    default: return WordAt(OthItems(row, setlists), item);
-    }
+    // The item's own text, as a choice writes it; stored bytes no item stands
+    // for show the one fallback.
+    return WordAt(OthItems(row, setlists), OthStoredItem(row, glb));
 }
 
 std::vector<ByteWrite> OthWrites(int row, int item)

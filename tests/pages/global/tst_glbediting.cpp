@@ -331,9 +331,11 @@ void TestGlbEditing::devicePopups_data()
     QTest::newRow("port USB") << QList<int>{0, 16, 1, 127} << 1 << 1 << 0 << 1 << "USB";
     QTest::newRow("channel None") << QList<int>{0, 3, 1, 127} << 2 << 16 << 1 << 16 << "None";
     QTest::newRow("channel 01") << QList<int>{0, 16, 1, 127} << 2 << 0 << 1 << 0 << "01";
-    // The popup's plain number replaces the list's three digits.
-    QTest::newRow("limit sixth row, offset 0") << QList<int>{0, 16, 0, 5} << 4 << 5 << 3 << 6 << "6";
+    // The limit keeps the list's three digits, whatever the popup row shows.
+    QTest::newRow("limit sixth row, offset 0") << QList<int>{0, 16, 0, 5} << 4 << 5 << 3 << 6 << "006";
+    QTest::newRow("limit first row, offset 1") << QList<int>{0, 16, 1, 5} << 4 << 0 << 3 << 1 << "002";
     QTest::newRow("limit 128, offset 1") << QList<int>{0, 16, 1, 5} << 4 << 126 << 3 << 127 << "128";
+    QTest::newRow("limit from a hostile 0") << QList<int>{0, 16, 0, 0} << 4 << 15 << 3 << 16 << "016";
 }
 
 void TestGlbEditing::devicePopups()
@@ -358,6 +360,10 @@ void TestGlbEditing::devicePopups()
     cells[popup + 1] = cell;
     QCOMPARE(support::RowCells(g().Lbx_GlbDev, 5), cells);
     QCOMPARE(f->main.calls, QStringList{});
+
+    // Rebuilt from the bytes, the row reads the same.
+    f->Reload();
+    QCOMPARE(support::RowCells(g().Lbx_GlbDev, 5), cells);
 }
 
 void TestGlbEditing::offsetKeepsScrollLimit_data()

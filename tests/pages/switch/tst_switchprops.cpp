@@ -1,9 +1,12 @@
 // The press section's property popups, the IA display and the switch's MIDI
 // messages, driven through the real widgets: what each choice stores, whom it
 // notifies, and that showing never writes.
+#include <QScopeGuard>
 #include <QtTest/QTest>
 
+#include "PopupDrive.h"
 #include "SwitchFixture.h"
+#include "pages/CallLog.h"
 
 using namespace Module1;
 using support::ByteChange;
@@ -44,6 +47,8 @@ private slots:
     void aMusiciansEdit();
     void typeChangeClearsOnlyItsSection_data();
     void typeChangeClearsOnlyItsSection();
+    void typePickedThroughThePopup_data();
+    void typePickedThroughThePopup();
     void typeShownBothWays();
     void parameterPopups_data();
     void parameterPopups();
@@ -166,6 +171,93 @@ void TestSwitchProps::typeChangeClearsOnlyItsSection()
     QCOMPARE(p->RowAud, 0);
     QCOMPARE(p->SwDisplaying, 0);
     QCOMPARE(p->Lbx_SwMidi->SelectedRowIndex(), code == 0 ? -1 : 0);
+}
+
+void TestSwitchProps::typePickedThroughThePopup_data()
+{
+    QTest::addColumn<int>("section");
+    QTest::addColumn<bool>("midi");  // the MIDI type popup, else the section's Type
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("code");   // the type stored by the pick
+    // Stored: Normal "IA" (row 2), Hold "Page-" (row 4), MIDI.6 a CC (row 2).
+    QTest::newRow("Normal Type, the row shown") << 0 << false << 2 << 2;
+    QTest::newRow("Hold Type, the row shown") << 1 << false << 4 << 7;
+    QTest::newRow("Normal Type, another row") << 0 << false << 1 << 1;
+    QTest::newRow("Hold Type, another row") << 1 << false << 1 << 4;
+    QTest::newRow("Normal MIDI type, the row shown") << 0 << true << 2 << 2;
+    QTest::newRow("Hold MIDI type, the row shown") << 1 << true << 2 << 2;
+    QTest::newRow("Normal MIDI type, another row") << 0 << true << 1 << 1;
+}
+
+// Picked in the open popup with Return, as a user does: picking the row
+// already shown acts like any pick, and a changed pick acts once.
+void TestSwitchProps::typePickedThroughThePopup()
+{
+    QFETCH(int, section);
+    QFETCH(bool, midi);
+    QFETCH(int, row);
+    QFETCH(int, code);
+    SwitchFixture f;
+    Ctn_Sw* p = f.page;
+    const int record = 9 + 4;  // page 2, switch 5
+    const int base = section * 56;
+    const int slot = base + 8 + 4 * 5;  // MIDI.6
+    for (int k = 0; k < 128; ++k)
+        DataSw[record][k] = uint8_t(k % 7 + 1);
+    DataSw[record][0] = 2;
+    DataSw[record][56] = 7;
+    const int stored[4] = {0x25, 7, 100, 50};  // CC on device 5, CC# 7, On 100, Off 50
+    for (int j = 0; j < 4; ++j)
+        DataSw[record][slot + j] = uint8_t(stored[j]);
+    f.Reshow();
+    p->Btn_SwPgUp_Action();
+    p->ActSw(4);
+    SwitchFixture::Choose(p->Dcb_SwProp1, section);
+    p->Lbx_SwMidi->SetSelectedRowIndex(5);
+    QCOMPARE(p->RowMidi, 5);
+    f.main.calls.clear();
+    QStringList log;
+    pages::CallLogForTests = &log;
+    const auto unhook = qScopeGuard([] { pages::CallLogForTests = nullptr; });
+    const auto before = Snapshot();
+
+    support::PickAsUser(midi ? p->Dcb_SwMidi1 : p->Dcb_SwProp2, row);
+
+    const auto oldByte = [&](int at) {
+        if (at >= slot && at < slot + 4)
+            return stored[at - slot];
+        if (at == 0 || at == 56)
+            return at == 0 ? 2 : 7;
+        return at % 7 + 1;
+    };
+    QList<ByteChange> expected;
+    if (midi) {
+        for (int j = 0; j < 4; ++j) {
+            const int now = j == 0 ? code * 16 : 0;
+            if (oldByte(slot + j) != now)
+                expected.append({Area, record, slot + j, oldByte(slot + j), now});
+        }
+    } else {
+        for (int k = 0; k < 56; ++k) {
+            const int now = k == 0 ? code : 0;
+            if (oldByte(base + k) != now)
+                expected.append({Area, record, base + k, oldByte(base + k), now});
+        }
+    }
+    QCOMPARE(ChangedBytes(before), expected);
+    // One run of the handler: one refill of the MIDI popups, one notice.
+    QCOMPARE(log.filter(QStringLiteral("Ctn_Sw.FillMidiDcb")).size(), 1);
+    QCOMPARE(f.main.calls,
+             midi ? QStringList{} : QStringList{QStringLiteral("ChangeSwTtl(%1)").arg(record)});
+    QCOMPARE(p->SwDisplaying, 0);
+    if (midi) {
+        QCOMPARE(p->Dcb_SwMidi1->SelectedRowIndex(), row);
+        QCOMPARE(p->DataSwMidi[5][0], code);
+    } else {
+        QCOMPARE(p->Dcb_SwProp2->SelectedRowIndex(), row);
+        QCOMPARE(p->TypeSw, code);
+        QCOMPARE(p->RowMidi, 0);
+    }
 }
 
 void TestSwitchProps::typeShownBothWays()
