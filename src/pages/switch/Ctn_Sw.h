@@ -225,7 +225,4 @@ private:
     std::array<fw::TextField*, 9> m_fields{};
     std::array<fw::PopupMenu*, 6> m_props{};
     std::array<fw::Label*, 6> m_propCaptions{};
-    // What each title field held when the page last showed or stored it.
-    std::array<QString, 9> m_fieldSynced{};
-    QString m_pageTitleSynced;
 };

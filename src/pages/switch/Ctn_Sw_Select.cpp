@@ -22,8 +22,7 @@ void Ctn_Sw::LoadWorkCopies()
 void Ctn_Sw::ShowPageTitles()
 {
     Lbl_SwPgTtl->SetText(QStringLiteral("PAGE %1").arg(NrPgOnSw + 1));
-    m_pageTitleSynced = pages::TitleAt(Module1::TtlPg, NrPgOnSw);
-    TxF_SwPgTtl->SetText(m_pageTitleSynced);
+    TxF_SwPgTtl->SetText(pages::TitleAt(Module1::TtlPg, NrPgOnSw));
     for (int64_t m = 0; m < 9; ++m)
         ShowTitle(m, NrPgOnSw >= 0 && NrPgOnSw < 8 ? Module1::TtlSw[NrPgOnSw][m] : QString());
 }
@@ -32,7 +31,6 @@ void Ctn_Sw::ShowTitle(int64_t n, const QString& t)
 {
     if (n < 0 || n > 8)
         return;
-    m_fieldSynced[n] = t;
     m_fields[n]->SetText(t);
 }
 

@@ -18,17 +18,13 @@ void Ctn_Sw::InSwTxf(int64_t n)
     // The field's own switch, which a field that kept the focus across a page
     // change is not the selected one.
     const int64_t record = NrPgOnSw * 9 + n;
-    const QString text = m_fields[n]->Text();
+    uint8_t* field = sw::SwByte(record, sw::TitleOffset);
     // A key that changed nothing (an arrow, Shift) stores nothing: a stored
     // title shown trimmed would otherwise lose its leading blanks.
-    if (text == m_fieldSynced[n])
+    if (!field || !m_fields[n]->TakeEdit())
         return;
-    uint8_t* field = sw::SwByte(record, sw::TitleOffset);
-    if (!field)
-        return;
-    StoreTitle(field, text);
+    StoreTitle(field, m_fields[n]->Text());
     TtlSw[NrPgOnSw][n] = TitleText(field);
-    m_fieldSynced[n] = text;
     fw::MainWindow().ChangeSwTtl(record);
 }
 
@@ -42,12 +38,10 @@ void Ctn_Sw::TxF_SwPgTtl_KeyUp()
     const int64_t p = NrPgOnSw;
     if (p < 0 || p > 7)
         return;
-    const QString text = TxF_SwPgTtl->Text();
-    if (text == m_pageTitleSynced)
+    if (!TxF_SwPgTtl->TakeEdit())
         return;
-    StoreTitle(DataPgTtl + 16 * p, text);
+    StoreTitle(DataPgTtl + 16 * p, TxF_SwPgTtl->Text());
     TtlPg[p] = TitleText(DataPgTtl + 16 * p);
-    m_pageTitleSynced = text;
     fw::MainWindow().ChangeSwTtl(p * 9 + PressSw);
 }
 

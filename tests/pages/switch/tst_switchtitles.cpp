@@ -291,6 +291,11 @@ void TestSwitchTitles::copyAnswerOutOfRangeIsIgnored()
         QCOMPARE(p->Tmr_CopySw->RunMode(), fw::Timer::RunModes::Off);
         QCOMPARE(CopyDone, 0);
     }
+    // Any menu item but "Copy To" is not the page's: nothing starts.
+    for (const QString& item : {QStringLiteral("Paste"), QStringLiteral("copy to"), QString()}) {
+        QVERIFY(!p->Ovl_SwSw_ContextualMenuAction(item));
+        QCOMPARE(p->Tmr_CopySw->RunMode(), fw::Timer::RunModes::Off);
+    }
     // A pending answer keeps the timer running.
     CopyDone = 0;
     p->Tmr_CopySw->SetRunMode(fw::Timer::RunModes::Multiple);
