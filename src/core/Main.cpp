@@ -14,7 +14,6 @@
 #include "pages/CallLog.h"
 #include "pages/PageTools.h"
 #include "pages/global/Ctn_Glb.h"
-#include "pages/global/GlbTables.h"
 #include "pages/preset/Ctn_Pst.h"
 #include "pages/songs/Ctn_Ss.h"
 #include "pages/switch/Ctn_Sw.h"
@@ -205,7 +204,7 @@ void Main::Event_Open()
     pst->Tmr_CopyPst->SetRunMode(fw::Timer::RunModes::Off);
     ss->Tmr_CopySng->SetRunMode(fw::Timer::RunModes::Off);
     ss->Tmr_CopySet->SetRunMode(fw::Timer::RunModes::Off);
-    sw->Tmr_CopySw->SetRunMode(fw::Timer::RunModes::Off);
+    sw->StopCopyPoll();
 
     // 4.
     open->Quorvel_Logo->SetBackdrop(App::Quorvel());
@@ -333,17 +332,12 @@ void Main::ResetSs()
 
 void Main::ResetSw()
 {
-    Ctn_Sw1->NrPgOnSw = 0;
-    Ctn_Sw1->RowMidi = 0;
-    Ctn_Sw1->RowAud = 0;
+    Ctn_Sw1->ResetRows();
 }
 
 void Main::ResetGlb()
 {
-    Ctn_Glb1->RowAud = 0;
-    Ctn_Glb1->RowDev = 0;
-    Ctn_Glb1->RowMidi = 0;
-    Ctn_Glb1->RowOth = 0;
+    Ctn_Glb1->ResetRows();
 }
 
 void Main::DisplayNew()
@@ -366,7 +360,7 @@ void Main::DisplayLoad()
     ResetSs();
     ResetSw();
     ResetGlb();
-    Ctn_Glb1->RowSys = 0;
+    Ctn_Glb1->ResetSysRow();
     ReadTtl();
     Ctn_Pst1->DisplayInitial(0);
     Ctn_Ss1->DisplayInitial();
@@ -404,18 +398,7 @@ void Main::ChangePstTtl(int64_t p)
 
 void Main::ChangeSetTtl(int64_t)
 {
-    // The refill runs with the page busy, so selecting the stored mode stores
-    // nothing; the cell follows the stored mode whichever setlist changed (a
-    // moved setlist shifts the titles under it).
-    Ctn_Glb* g = Ctn_Glb1;
-    if (g->RowOth == 0 && g->Dcb_GlbOth->isEnabled()) {
-        Module1::BusyScope busy(g->GlbDisplaying);
-        g->FillOthDcb(0);
-    }
-    QStringList setlists;
-    for (int t = 0; t < 64; ++t)
-        setlists << TtlSet[t];
-    g->Lbx_GlbOth->SetCellTextAt(0, 1, glb::OthCell(0, DataGlb, setlists));
+    Ctn_Glb1->SetlistTitlesChanged();
 }
 
 void Main::ChangeSwTtl(int64_t k)
@@ -434,14 +417,7 @@ void Main::ChangeDev(int64_t)
         Ctn_Pst1->FillMidiDcb();
     }
 
-    {
-        Module1::BusyScope busy(Ctn_Sw1->SwDisplaying);
-        if (Ctn_Sw1->TypeSw != 0) {
-            Ctn_Sw1->RowMidi = 0;
-            Ctn_Sw1->FillMidiLbx();
-            Ctn_Sw1->FillMidiDcb();
-        }
-    }
+    Ctn_Sw1->DevicesChanged();
 }
 
 void Main::ChangeSngPis(int64_t i)

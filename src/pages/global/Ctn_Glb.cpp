@@ -167,6 +167,19 @@ void Ctn_Glb::DisplayInitial()
     FillOthDcb(0);
 }
 
+void Ctn_Glb::ResetRows()
+{
+    RowAud = 0;
+    RowDev = 0;
+    RowMidi = 0;
+    RowOth = 0;
+}
+
+void Ctn_Glb::ResetSysRow()
+{
+    RowSys = 0;
+}
+
 void Ctn_Glb::FollowRow(const fw::ListBox* l, int64_t& row, void (Ctn_Glb::*fill)(int64_t))
 {
     const int r = HandledRow(l);

@@ -106,6 +106,14 @@ public:
     void FillMidiDcb(int64_t r);
     void FillOthDcb(int64_t r);
 
+    // ---- what the main window tells the page ----------------------------------
+    // Back to the first row of each list (New, Open, Load)...
+    void ResetRows();
+    // ...and of the SysEx list (Open, Load).
+    void ResetSysRow();
+    // A setlist title changed, or the setlists moved: OTHERS row 0 follows.
+    void SetlistTitlesChanged();
+
 private:
     // The 16 device titles as the MIDI popups and cells show them.
     static QStringList DeviceTitles();

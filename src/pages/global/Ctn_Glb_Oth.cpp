@@ -4,6 +4,7 @@
 #include "pages/global/Ctn_Glb.h"
 
 #include "framework/MainSeam.h"
+#include "model/BusyScope.h"
 #include "model/Module1.h"
 #include "pages/global/GlbTables.h"
 
@@ -37,4 +38,16 @@ void Ctn_Glb::Dcb_GlbOth_SelectionChanged()
         DataGlb[w.byte] = w.value;
     if (r == PerSongRow)
         fw::MainWindow().ChangeSngPis(0);
+}
+
+void Ctn_Glb::SetlistTitlesChanged()
+{
+    // The refill runs with the page busy, so selecting the stored mode stores
+    // nothing; the cell follows the stored mode whichever setlist changed (a
+    // moved setlist shifts the titles under it).
+    if (RowOth == 0 && Dcb_GlbOth->isEnabled()) {
+        Module1::BusyScope busy(GlbDisplaying);
+        FillOthDcb(0);
+    }
+    Lbx_GlbOth->SetCellTextAt(0, 1, glb::OthCell(0, DataGlb, SetlistTitles()));
 }

@@ -155,6 +155,14 @@ public:
     // Stores title field n as the title of switch n + 1 of the shown page.
     void InSwTxf(int64_t n);
 
+    // ---- what the main window tells the page ----------------------------------
+    // Back to page 1 and the first rows (New, Open, Load).
+    void ResetRows();
+    // A device title or offset changed: the MIDI list and popups are rebuilt.
+    void DevicesChanged();
+    // The copy poll runs only while the page waits for the copy dialog.
+    void StopCopyPoll();
+
     // ---- handlers --------------------------------------------------------------
     // The nine ovals and the nine title fields share one handler per event,
     // given the switch index n (Ovl_SwSw01 .. Ovl_SwSw09: 0 .. 8).

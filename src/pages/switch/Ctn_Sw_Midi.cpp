@@ -120,3 +120,14 @@ void Ctn_Sw::Dcb_SwMidi2_SelectionChanged() { StoreMidiCell(Dcb_SwMidi2, 1); }
 void Ctn_Sw::Dcb_SwMidi3_SelectionChanged() { StoreMidiCell(Dcb_SwMidi3, 2); }
 void Ctn_Sw::Dcb_SwMidi4_SelectionChanged() { StoreMidiCell(Dcb_SwMidi4, 3); }
 void Ctn_Sw::Dcb_SwMidi5_SelectionChanged() { StoreMidiCell(Dcb_SwMidi5, 4); }
+
+void Ctn_Sw::DevicesChanged()
+{
+    // Rebuilt whole, whatever device changed.
+    Module1::BusyScope busy(SwDisplaying);
+    if (TypeSw != 0) {
+        RowMidi = 0;
+        FillMidiLbx();
+        FillMidiDcb();
+    }
+}

@@ -151,3 +151,10 @@ bool Ctn_Sw::Txf_SwSw_MouseDown(int64_t n)
     ActSw(n);
     return false;
 }
+
+void Ctn_Sw::ResetRows()
+{
+    NrPgOnSw = 0;
+    RowMidi = 0;
+    RowAud = 0;
+}

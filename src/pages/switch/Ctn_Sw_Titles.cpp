@@ -95,3 +95,8 @@ void Ctn_Sw::Tmr_CopySw_Action()
     fw::MainWindow().SetStatus(QStringLiteral("Copy completed"));
     fw::MainWindow().ResetConnect();
 }
+
+void Ctn_Sw::StopCopyPoll()
+{
+    Tmr_CopySw->SetRunMode(fw::Timer::RunModes::Off);
+}
