@@ -285,6 +285,7 @@ void Ctn_Pst::ConnectHandlers()
     };
     Lbx_PstPst->ContextualMenuAction = [this](const QString& item) { return Lbx_PstPst_ContextualMenuAction(item); };
     Lbx_PstPst_Open();
+    m_drag.SetList(Lbx_PstPst);
     connect(Lbx_PstPst, &fw::ListBox::DropObjectOnRow, this, &Ctn_Pst::Lbx_PstPst_DropObjectOnRow);
     Lbx_PstPst->DragRow = [this](int row) { return Lbx_PstPst_DragRow(row); };
     connect(Lbx_PstPst, &fw::ListBox::DragReorderRows, this,

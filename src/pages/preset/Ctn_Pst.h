@@ -26,6 +26,7 @@
 #include "framework/PopupMenu.h"
 #include "framework/Timer.h"
 #include "pages/midi/MidiSlot.h"
+#include "pages/RowDrag.h"
 
 class Ctn_Pst : public QWidget {
     Q_OBJECT
@@ -214,8 +215,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Holds the busy flag from a row drag's start until it leaves the list or ends.
-    std::optional<Module1::BusyScope> m_dragBusy;
+    // The preset list's row drag: it holds the busy flag from a row's pick-up
+    // until the drag leaves the list or ends.
+    pages::DragHold m_dragBusy{PstDisplaying};
+    pages::RowDrag m_drag{m_dragBusy, DragPstIng, DragPstRow, DropPstRow, {.clearsRows = true}};
 
     // Design: the page's own properties, then the three creation groups
     // (named without the leading underscore the design gave them).

@@ -1,5 +1,7 @@
 // Reordering presets by dragging a row of the preset list: the dragged
 // record moves to the landing row and the records between shift by one.
+// The drag's rows name only the drag under way: -1 before a row is given
+// and once the drag has ended.
 #include "framework/MainSeam.h"
 #include "model/BusyScope.h"
 #include "model/Module1.h"
@@ -10,47 +12,32 @@ using namespace Module1;
 
 bool Ctn_Pst::Lbx_PstPst_DragRow(int row)
 {
-    // Rows from an earlier drag never reach this one.
-    DropPstRow = -1;
-    DragPstRow = row >= 0 && row < pst::PresetRows ? row : -1;
-    DragPstIng = 1;
-    m_dragBusy.reset();
-    m_dragBusy.emplace(PstDisplaying);
-    Lbx_PstPst->viewport()->update();
-    return false;  // no drag is refused
+    return m_drag.PickUp(row);
 }
 
 void Ctn_Pst::Lbx_PstPst_DragEnter()
 {
-    DragPstIng = 1;
-    Lbx_PstPst->viewport()->update();
+    m_drag.Enter();
 }
 
 void Ctn_Pst::Lbx_PstPst_DragReorderRows(int newPosition, int)
 {
-    DropPstRow = newPosition >= 0 && newPosition < pst::PresetRows ? newPosition : -1;
-    // A landing row outside the list selects nothing: the list keeps its row.
-    if (DropPstRow >= 0)
-        Lbx_PstPst->SetSelectedRowIndex(static_cast<int>(DropPstRow));
+    m_drag.Land(newPosition);
 }
 
 void Ctn_Pst::Lbx_PstPst_DragExit()
 {
     // The drag may come back; a landing row from before it left is stale.
-    DropPstRow = -1;
-    DragPstIng = 0;
-    m_dragBusy.reset();
-    Lbx_PstPst->viewport()->update();
+    m_drag.Exit();
 }
 
 bool Ctn_Pst::Lbx_PstPst_DropObjectOnRow()
 {
-    const int64_t from = DragPstRow;
-    const int64_t to = DropPstRow;
-    if (from >= 0 && to >= 0 && from != to && pst::MoveRecord(from, to)) {
+    const auto rows = m_drag.DropRows(pst::PresetRows);
+    if (rows && pst::MoveRecord(rows->first, rows->second)) {
         for (int r = 0; r < pst::PresetRows; ++r)
             TtlPst[r] = TitleText(DataPst[r] + 78);
-        DisplayInitial(to);
+        DisplayInitial(rows->second);
         for (int64_t p = 0; p < pst::GlobalPreset; ++p)
             fw::MainWindow().ChangePstTtl(p);
     }
@@ -62,10 +49,7 @@ void Ctn_Pst::Lbx_PstPst_DragFinished()
 {
     // However the drag ended (dropped, dropped elsewhere, Escape), the page
     // takes input again.
-    DragPstRow = -1;
-    DropPstRow = -1;
-    DragPstIng = 0;
-    m_dragBusy.reset();
+    m_drag.Finish();
     // A drag that moved nothing may have left the landing row selected while
     // the page still shows the preset it showed before (a row dropped onto
     // its own place, say): the list selects the shown preset again, or the
@@ -74,5 +58,4 @@ void Ctn_Pst::Lbx_PstPst_DragFinished()
         BusyScope busy(PstDisplaying);
         Lbx_PstPst->SetSelectedRowIndex(static_cast<int>(RowPst));
     }
-    Lbx_PstPst->viewport()->update();
 }

@@ -176,11 +176,10 @@ Ctn_Ss::Ctn_Ss(QWidget* parent) : QWidget(parent)
     connect(Tmr_CopySng, &fw::Timer::Action, this, &Ctn_Ss::Tmr_CopySng_Action);
     connect(Tmr_CopySet, &fw::Timer::Action, this, &Ctn_Ss::Tmr_CopySet_Action);
 
-    // The song list does not select its landing row: the redisplay does.
-    WireDrag(m_dragSng, Lbx_SsSng, &DragSngIng, &DragSngRow, &DropSngRow, false);
-    WireDrag(m_dragPis, Lbx_SsPstInSng, &DragPisIng, &DragPisRow, &DropPisRow, true);
-    WireDrag(m_dragSet, Lbx_SsSet, &DragSetIng, &DragSetRow, &DropSetRow, true);
-    WireDrag(m_dragSis, Lbx_SsSngInSet, &DragSisIng, &DragSisRow, &DropSisRow, true);
+    m_dragSng.SetList(Lbx_SsSng);
+    m_dragPis.SetList(Lbx_SsPstInSng);
+    m_dragSet.SetList(Lbx_SsSet);
+    m_dragSis.SetList(Lbx_SsSngInSet);
     ConnectDrag(Lbx_SsSng, &Ctn_Ss::Lbx_SsSng_DragRow, &Ctn_Ss::Lbx_SsSng_DragEnter, &Ctn_Ss::Lbx_SsSng_DragExit,
                 &Ctn_Ss::Lbx_SsSng_DragReorderRows, &Ctn_Ss::Lbx_SsSng_DropObjectOnRow,
                 &Ctn_Ss::Lbx_SsSng_DragFinished);

@@ -22,6 +22,7 @@
 #include "framework/PopupMenu.h"
 #include "framework/Timer.h"
 #include "model/BusyScope.h"
+#include "pages/RowDrag.h"
 
 class QMenu;
 
@@ -156,34 +157,16 @@ private:
     // dialog shown modally, then `poll` started.
     void StartCopy(int64_t what, fw::Timer* poll);
 
-    // One editable list's drag: its list, its flag, source and target rows,
-    // and whether this drag has started and landed (a drop needs both).
-    struct Drag {
-        fw::ListBox* list = nullptr;
-        int64_t* flag = nullptr;
-        int64_t* source = nullptr;
-        int64_t* target = nullptr;
-        bool selectsLanding = true;
-        bool started = false;
-        bool landed = false;
-    };
-    Drag m_dragSng, m_dragPis, m_dragSet, m_dragSis;
-    // Holds SsDisplaying at 1 from a row's pick-up until the drag leaves the
-    // list or ends.
-    std::optional<Module1::BusyScope> m_dragBusy;
+    // The drags of the four editable lists. The page has one busy flag, held
+    // once for whichever list drags; the song list leaves its landing row to
+    // the redisplay.
+    pages::DragHold m_dragBusy{SsDisplaying};
+    pages::RowDrag m_dragSng{m_dragBusy, DragSngIng, DragSngRow, DropSngRow, {.selectsLanding = false}};
+    pages::RowDrag m_dragPis{m_dragBusy, DragPisIng, DragPisRow, DropPisRow, {}};
+    pages::RowDrag m_dragSet{m_dragBusy, DragSetIng, DragSetRow, DropSetRow, {}};
+    pages::RowDrag m_dragSis{m_dragBusy, DragSisIng, DragSisRow, DropSisRow, {}};
     void ConnectDrag(fw::ListBox* list, bool (Ctn_Ss::*dragRow)(int), bool (Ctn_Ss::*enter)(), void (Ctn_Ss::*exit)(),
                      bool (Ctn_Ss::*reorder)(int), void (Ctn_Ss::*drop)(), void (Ctn_Ss::*finished)());
-    void WireDrag(Drag& d, fw::ListBox* list, int64_t* flag, int64_t* source, int64_t* target, bool selectsLanding);
-    bool DragRow(Drag& d, int row);
-    bool DragEnter(Drag& d);
-    void DragExit(Drag& d);
-    bool DragReorderRows(Drag& d, int newPosition);
-    // The end of every drag, whatever became of it: flag and busy flag 0,
-    // the list repainted.
-    void DragFinished(Drag& d);
-    // The source and landing rows of a drop, when this drag set both within
-    // the list's `rows` rows; nothing to move otherwise (a drop on itself too).
-    std::optional<std::pair<int, int>> DropRows(Drag& d, int rows);
 
     // The cell painting of the six lists: the selected row green with black
     // text, other rows black (grey while `dragFlag`, if any, is set) with white.

@@ -12,94 +12,31 @@
 
 using namespace Module1;
 
-void Ctn_Ss::WireDrag(Drag& d, fw::ListBox* list, int64_t* flag, int64_t* source, int64_t* target,
-                      bool selectsLanding)
-{
-    d.list = list;
-    d.flag = flag;
-    d.source = source;
-    d.target = target;
-    d.selectsLanding = selectsLanding;
-}
-
-bool Ctn_Ss::DragRow(Drag& d, int row)
-{
-    *d.flag = 1;
-    *d.source = row;
-    d.started = true;
-    d.landed = false;
-    m_dragBusy.emplace(SsDisplaying);
-    d.list->viewport()->update();
-    return false;
-}
-
-bool Ctn_Ss::DragEnter(Drag& d)
-{
-    // Back over the list: grey again, but the page stays as idle as outside.
-    *d.flag = 1;
-    d.list->viewport()->update();
-    return false;
-}
-
-void Ctn_Ss::DragExit(Drag& d)
-{
-    *d.flag = 0;
-    m_dragBusy.reset();
-    d.list->viewport()->update();
-}
-
-bool Ctn_Ss::DragReorderRows(Drag& d, int newPosition)
-{
-    *d.target = newPosition;
-    d.landed = newPosition >= 0 && newPosition < d.list->RowCount();
-    if (d.landed && d.selectsLanding)
-        d.list->SetSelectedRowIndex(newPosition);
-    return false;
-}
-
-void Ctn_Ss::DragFinished(Drag& d)
-{
-    d.started = false;
-    d.landed = false;
-    *d.flag = 0;
-    m_dragBusy.reset();
-    d.list->viewport()->update();
-}
-
-// Each list hands its drag events to the shared steps.
-bool Ctn_Ss::Lbx_SsSng_DragRow(int row) { return DragRow(m_dragSng, row); }
-bool Ctn_Ss::Lbx_SsSng_DragEnter() { return DragEnter(m_dragSng); }
-void Ctn_Ss::Lbx_SsSng_DragExit() { DragExit(m_dragSng); }
-bool Ctn_Ss::Lbx_SsSng_DragReorderRows(int newPosition) { return DragReorderRows(m_dragSng, newPosition); }
-void Ctn_Ss::Lbx_SsSng_DragFinished() { DragFinished(m_dragSng); }
-bool Ctn_Ss::Lbx_SsPstInSng_DragRow(int row) { return DragRow(m_dragPis, row); }
-bool Ctn_Ss::Lbx_SsPstInSng_DragEnter() { return DragEnter(m_dragPis); }
-void Ctn_Ss::Lbx_SsPstInSng_DragExit() { DragExit(m_dragPis); }
-bool Ctn_Ss::Lbx_SsPstInSng_DragReorderRows(int newPosition) { return DragReorderRows(m_dragPis, newPosition); }
-void Ctn_Ss::Lbx_SsPstInSng_DragFinished() { DragFinished(m_dragPis); }
-bool Ctn_Ss::Lbx_SsSet_DragRow(int row) { return DragRow(m_dragSet, row); }
-bool Ctn_Ss::Lbx_SsSet_DragEnter() { return DragEnter(m_dragSet); }
-void Ctn_Ss::Lbx_SsSet_DragExit() { DragExit(m_dragSet); }
-bool Ctn_Ss::Lbx_SsSet_DragReorderRows(int newPosition) { return DragReorderRows(m_dragSet, newPosition); }
-void Ctn_Ss::Lbx_SsSet_DragFinished() { DragFinished(m_dragSet); }
-bool Ctn_Ss::Lbx_SsSngInSet_DragRow(int row) { return DragRow(m_dragSis, row); }
-bool Ctn_Ss::Lbx_SsSngInSet_DragEnter() { return DragEnter(m_dragSis); }
-void Ctn_Ss::Lbx_SsSngInSet_DragExit() { DragExit(m_dragSis); }
-bool Ctn_Ss::Lbx_SsSngInSet_DragReorderRows(int newPosition) { return DragReorderRows(m_dragSis, newPosition); }
-void Ctn_Ss::Lbx_SsSngInSet_DragFinished() { DragFinished(m_dragSis); }
-
-std::optional<std::pair<int, int>> Ctn_Ss::DropRows(Drag& d, int rows)
-{
-    const bool ours = d.started && d.landed;
-    const int64_t s = *d.source, t = *d.target;
-    if (!ours || s < 0 || s >= rows || t < 0 || t >= rows || s == t)
-        return std::nullopt;
-    return std::pair{static_cast<int>(s), static_cast<int>(t)};
-}
+// Each list hands its drag events to its drag.
+bool Ctn_Ss::Lbx_SsSng_DragRow(int row) { return m_dragSng.PickUp(row); }
+bool Ctn_Ss::Lbx_SsSng_DragEnter() { m_dragSng.Enter(); return false; }
+void Ctn_Ss::Lbx_SsSng_DragExit() { m_dragSng.Exit(); }
+bool Ctn_Ss::Lbx_SsSng_DragReorderRows(int newPosition) { m_dragSng.Land(newPosition); return false; }
+void Ctn_Ss::Lbx_SsSng_DragFinished() { m_dragSng.Finish(); }
+bool Ctn_Ss::Lbx_SsPstInSng_DragRow(int row) { return m_dragPis.PickUp(row); }
+bool Ctn_Ss::Lbx_SsPstInSng_DragEnter() { m_dragPis.Enter(); return false; }
+void Ctn_Ss::Lbx_SsPstInSng_DragExit() { m_dragPis.Exit(); }
+bool Ctn_Ss::Lbx_SsPstInSng_DragReorderRows(int newPosition) { m_dragPis.Land(newPosition); return false; }
+void Ctn_Ss::Lbx_SsPstInSng_DragFinished() { m_dragPis.Finish(); }
+bool Ctn_Ss::Lbx_SsSet_DragRow(int row) { return m_dragSet.PickUp(row); }
+bool Ctn_Ss::Lbx_SsSet_DragEnter() { m_dragSet.Enter(); return false; }
+void Ctn_Ss::Lbx_SsSet_DragExit() { m_dragSet.Exit(); }
+bool Ctn_Ss::Lbx_SsSet_DragReorderRows(int newPosition) { m_dragSet.Land(newPosition); return false; }
+void Ctn_Ss::Lbx_SsSet_DragFinished() { m_dragSet.Finish(); }
+bool Ctn_Ss::Lbx_SsSngInSet_DragRow(int row) { return m_dragSis.PickUp(row); }
+bool Ctn_Ss::Lbx_SsSngInSet_DragEnter() { m_dragSis.Enter(); return false; }
+void Ctn_Ss::Lbx_SsSngInSet_DragExit() { m_dragSis.Exit(); }
+bool Ctn_Ss::Lbx_SsSngInSet_DragReorderRows(int newPosition) { m_dragSis.Land(newPosition); return false; }
+void Ctn_Ss::Lbx_SsSngInSet_DragFinished() { m_dragSis.Finish(); }
 
 void Ctn_Ss::Lbx_SsSng_DropObjectOnRow()
 {
-    if (const auto rows = DropRows(m_dragSng, songs::SongCount)) {
+    if (const auto rows = m_dragSng.DropRows(songs::SongCount)) {
         const auto [s, t] = *rows;
         songs::MoveEntry(&DataSng[0][0], sizeof DataSng[0], 64, songs::SongCount, s, t);
         for (int i = 0; i < songs::SongCount; ++i)
@@ -109,25 +46,25 @@ void Ctn_Ss::Lbx_SsSng_DropObjectOnRow()
         for (int l = 0; l < Lbx_SsSngInSet->RowCount() && l < songs::SongSlots; ++l)
             Lbx_SsSngInSet->SetCellTextAt(l, 1, SngSlot(NrSngInSet[l]));
     }
-    DragFinished(m_dragSng);
+    m_dragSng.Finish();
 }
 
 void Ctn_Ss::Lbx_SsPstInSng_DropObjectOnRow()
 {
     const int g = Lbx_SsSng->SelectedRowIndex();
-    const auto rows = DropRows(m_dragPis, Lbx_SsPstInSng->RowCount());
+    const auto rows = m_dragPis.DropRows(Lbx_SsPstInSng->RowCount());
     if (rows && songs::SongRow(g) >= 0) {
         const auto [s, t] = *rows;
         // Only the slots shown move; those past the count stay where they are.
         songs::MoveEntry(DataSng[g], 3, 3, Lbx_SsPstInSng->RowCount(), s, t);
         DisplayPis(t);
     }
-    DragFinished(m_dragPis);
+    m_dragPis.Finish();
 }
 
 void Ctn_Ss::Lbx_SsSet_DropObjectOnRow()
 {
-    if (const auto rows = DropRows(m_dragSet, songs::SetlistCount)) {
+    if (const auto rows = m_dragSet.DropRows(songs::SetlistCount)) {
         const auto [s, t] = *rows;
         songs::MoveEntry(&DataSet[0][0], sizeof DataSet[0], 128, songs::SetlistCount, s, t);
         for (int i = 0; i < songs::SetlistCount; ++i)
@@ -138,17 +75,17 @@ void Ctn_Ss::Lbx_SsSet_DropObjectOnRow()
         for (int i = std::min(s, t); i <= std::max(s, t); ++i)
             fw::MainWindow().ChangeSetTtl(i);
     }
-    DragFinished(m_dragSet);
+    m_dragSet.Finish();
 }
 
 void Ctn_Ss::Lbx_SsSngInSet_DropObjectOnRow()
 {
     const int h = Lbx_SsSet->SelectedRowIndex();
-    const auto rows = DropRows(m_dragSis, Lbx_SsSngInSet->RowCount());
+    const auto rows = m_dragSis.DropRows(Lbx_SsSngInSet->RowCount());
     if (rows && songs::SetlistRow(h) >= 0) {
         const auto [s, t] = *rows;
         songs::MoveEntry(DataSet[h], 2, 2, songs::SongSlots, s, t);
         DisplaySis(t);
     }
-    DragFinished(m_dragSis);
+    m_dragSis.Finish();
 }
