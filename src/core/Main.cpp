@@ -8,7 +8,6 @@
 #include "device/Ctn_Trn.h"
 #include "dialogs/WindowSecret.h"
 #include "framework/Kit.h"
-#include "model/BusyScope.h"
 #include "model/Module1.h"
 #include "pages/ControlArrays.h"
 #include "pages/CallLog.h"
@@ -201,9 +200,8 @@ void Main::Event_Open()
     ActMainBtn(5);
 
     // 3. The copy poll timers run only while their page waits for the copy dialog.
-    pst->Tmr_CopyPst->SetRunMode(fw::Timer::RunModes::Off);
-    ss->Tmr_CopySng->SetRunMode(fw::Timer::RunModes::Off);
-    ss->Tmr_CopySet->SetRunMode(fw::Timer::RunModes::Off);
+    pst->StopCopyPoll();
+    ss->StopCopyPoll();
     sw->StopCopyPoll();
 
     // 4.
@@ -315,19 +313,12 @@ void Main::DisplayInitial()
 
 void Main::ResetPst()
 {
-    Ctn_Pst1->NrPgOnPst = 0;
-    Ctn_Pst1->RowPst = 0;
-    Ctn_Pst1->RowMidi = 0;
+    Ctn_Pst1->ResetRows();
 }
 
 void Main::ResetSs()
 {
-    Ctn_Ss1->RowSng = 0;
-    Ctn_Ss1->RowSet = 0;
-    Ctn_Ss1->RowPstInSng = 0;
-    Ctn_Ss1->RowSngInSet = 0;
-    Ctn_Ss1->RowAvPst = 0;
-    Ctn_Ss1->RowAvSng = 0;
+    Ctn_Ss1->ResetRows();
 }
 
 void Main::ResetSw()
@@ -403,20 +394,12 @@ void Main::ChangeSetTtl(int64_t)
 
 void Main::ChangeSwTtl(int64_t k)
 {
-    if (k / 9 == Ctn_Pst1->NrPgOnPst)
-        Ctn_Pst1->FillComb();
+    Ctn_Pst1->SwitchTitleChanged(k);
 }
 
 void Main::ChangeDev(int64_t)
 {
-    // Both lists are rebuilt whole, whatever device changed.
-    {
-        Module1::BusyScope busy(Ctn_Pst1->PstDisplaying);
-        Ctn_Pst1->RowMidi = 0;
-        Ctn_Pst1->FillMidiLbx();
-        Ctn_Pst1->FillMidiDcb();
-    }
-
+    Ctn_Pst1->DevicesChanged();
     Ctn_Sw1->DevicesChanged();
 }
 

@@ -210,6 +210,16 @@ public:
     void PartMidiLbx(int64_t row);
     void FillXpdl2();
 
+    // ---- what the main window tells the page ----------------------------------
+    // Back to page 1, preset 1, message 1 (New, Open, Load).
+    void ResetRows();
+    // A device title or offset changed: the MIDI list and popups are rebuilt.
+    void DevicesChanged();
+    // Switch k (page * 9 + switch) changed its title or type.
+    void SwitchTitleChanged(int64_t k);
+    // The copy poll runs only while the page waits for the copy dialog.
+    void StopCopyPoll();
+
 protected:
     // The IA ovals toggle on left presses only, each press of a double click too.
     bool eventFilter(QObject* watched, QEvent* event) override;

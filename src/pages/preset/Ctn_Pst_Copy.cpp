@@ -58,3 +58,8 @@ void Ctn_Pst::Tmr_CopyPst_Action()
     fw::MainWindow().SetStatus(QStringLiteral("Copy completed"));
     fw::MainWindow().ResetConnect();
 }
+
+void Ctn_Pst::StopCopyPoll()
+{
+    Tmr_CopyPst->SetRunMode(fw::Timer::RunModes::Off);
+}

@@ -158,3 +158,16 @@ void Ctn_Pst::Dcb_PstBpm_SelectionChanged()
         return;
     rec[76] = static_cast<uint8_t>(pst::TempoCode(r));
 }
+
+void Ctn_Pst::ResetRows()
+{
+    NrPgOnPst = 0;
+    RowPst = 0;
+    RowMidi = 0;
+}
+
+void Ctn_Pst::SwitchTitleChanged(int64_t k)
+{
+    if (k / 9 == NrPgOnPst)
+        FillComb();
+}

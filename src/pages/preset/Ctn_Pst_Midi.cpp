@@ -130,3 +130,12 @@ void Ctn_Pst::Dcb_PstMidi1_SelectionChanged() { MidiChosen(0); }
 void Ctn_Pst::Dcb_PstMidi2_SelectionChanged() { MidiChosen(1); }
 void Ctn_Pst::Dcb_PstMidi3_SelectionChanged() { MidiChosen(2); }
 void Ctn_Pst::Dcb_PstMidi4_SelectionChanged() { MidiChosen(3); }
+
+void Ctn_Pst::DevicesChanged()
+{
+    // Rebuilt whole, whatever device changed.
+    BusyScope busy(PstDisplaying);
+    RowMidi = 0;
+    FillMidiLbx();
+    FillMidiDcb();
+}

@@ -152,6 +152,12 @@ public:
     // a song record holds.
     static int PstPerSong();
 
+    // ---- what the main window tells the page ----------------------------------
+    // Back to the first song, setlist and slots (New, Open, Load).
+    void ResetRows();
+    // The copy polls run only while the page waits for the copy dialog.
+    void StopCopyPoll();
+
 private:
     // "Copy To": the handshake set for `what` (1 song, 2 setlist), the copy
     // dialog shown modally, then `poll` started.

@@ -85,3 +85,9 @@ void Ctn_Ss::Tmr_CopySet_Action()
     fw::MainWindow().ChangeSetTtl(dst);
     copyflow::CopyCompleted();
 }
+
+void Ctn_Ss::StopCopyPoll()
+{
+    Tmr_CopySng->SetRunMode(fw::Timer::RunModes::Off);
+    Tmr_CopySet->SetRunMode(fw::Timer::RunModes::Off);
+}

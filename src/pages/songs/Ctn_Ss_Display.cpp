@@ -231,3 +231,13 @@ void Ctn_Ss::ShowPstTtl(int64_t p)
             Lbx_SsPstInSng->SetCellTextAt(j, 1, PstSlot(p));
     }
 }
+
+void Ctn_Ss::ResetRows()
+{
+    RowSng = 0;
+    RowSet = 0;
+    RowPstInSng = 0;
+    RowSngInSet = 0;
+    RowAvPst = 0;
+    RowAvSng = 0;
+}
