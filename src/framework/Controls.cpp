@@ -7,8 +7,23 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 
 namespace fw {
+
+QString OneLine(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && (text[end - 1] == u'\n' || text[end - 1] == u'\r'))
+        --end;
+    QString shown = text.left(end);
+    for (QChar& c : shown) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029)
+            c = QChar(OneLineStandIn);
+    }
+    return shown;
+}
 
 // ---- Shape ----------------------------------------------------------------
 
@@ -152,6 +167,25 @@ void Label::mousePressEvent(QMouseEvent* e)
     if (e->button() == Qt::LeftButton)
         emit Pressed();
     QLabel::mousePressEvent(e);
+}
+
+void Label::paintEvent(QPaintEvent* e)
+{
+    const QString shown = ShownText();
+    if (shown == text()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    // Drawn as QLabel draws a plain text, with the text as shown; the labels
+    // have no frame, indent, pixmap or word wrap.
+    QPainter p(this);
+    drawFrame(&p);
+    const int m = margin();
+    const QRect area = contentsRect().adjusted(m, m, -m, -m);
+    const Qt::LayoutDirection dir = shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const int flags = int(QStyle::visualAlignment(dir, alignment())) |
+                      (dir == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+    style()->drawItemText(&p, area, flags, palette(), isEnabled(), shown, foregroundRole());
 }
 
 // ---- TextField ------------------------------------------------------------

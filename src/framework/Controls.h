@@ -18,6 +18,15 @@ namespace fw {
 // Colours are written the way the designs give them: &hRRGGBB.
 inline QColor Rgb(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
+// A text as the labels, list cells and popup rows draw it: on one line. A
+// stored title keeps its bytes as they came (a line-feed, any control byte),
+// so every control character, U+0000-U+001F and U+007F-U+009F, and the two
+// line separators are drawn as the stand-in, never as a line break or as
+// nothing; line ends closing the text (a design caption carries one) draw
+// nothing, as before.
+inline constexpr char16_t OneLineStandIn = u'\uFFFD';
+QString OneLine(const QString& text);
+
 // Base of the painted shapes. A shape used as a button acts on mouse *down*; a
 // shape used as a frame is the parent of the controls placed on it, so
 // disabling or hiding it carries to them.
@@ -99,8 +108,9 @@ protected:
     void PaintShape(QPainter& p, const QRectF& r) override;
 };
 
-// A text label, always plain text. SetPassThrough(true) lets presses reach
-// the control below it (a caption placed on a RoundRect button).
+// A text label, always plain text, drawn on one line (see OneLine): Text()
+// is the text as set. SetPassThrough(true) lets presses reach the control
+// below it (a caption placed on a RoundRect button).
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -109,6 +119,7 @@ public:
 
     QString Text() const { return text(); }
     void SetText(const QString& t) { setText(t); }
+    QString ShownText() const { return OneLine(text()); }  // as drawn
     void SetTextColor(const QColor& c);
     QColor TextColor() const { return m_textColor; }
     void SetPassThrough(bool on);
@@ -118,6 +129,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     QColor m_textColor = Qt::white;

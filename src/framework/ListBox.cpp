@@ -1,4 +1,5 @@
 #include "framework/ListBox.h"
+#include "framework/Controls.h"
 #include "framework/FlagGuard.h"
 
 #include <QContextMenuEvent>
@@ -42,7 +43,7 @@ public:
         if (a.isValid())
             align = Qt::Alignment(a.toInt()) & Qt::AlignHorizontal_Mask;
         const QString text =
-            option.fontMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, area.width());
+            option.fontMetrics.elidedText(m_list->ShownTextAt(row, column), Qt::ElideRight, area.width());
         p->drawText(area, int(align | Qt::AlignVCenter), text);
         p->restore();
     }
@@ -196,6 +197,11 @@ QString ListBox::CellTextAt(int row, int column) const
 {
     const QTableWidgetItem* it = item(row, column);
     return it ? it->text() : QString();
+}
+
+QString ListBox::ShownTextAt(int row, int column) const
+{
+    return OneLine(CellTextAt(row, column));
 }
 
 void ListBox::SetCellTextAt(int row, int column, const QString& text)

@@ -34,6 +34,8 @@ public:
     int RowCount() const;
 
     QString CellTextAt(int row, int column) const;  // "" outside the table
+    // The cell's text as painted: on one line (see OneLine in Controls.h).
+    QString ShownTextAt(int row, int column) const;
     void SetCellTextAt(int row, int column, const QString& text);  // ignored outside
 
     int SelectedRowIndex() const;  // -1 for none

@@ -1,10 +1,34 @@
 #include "framework/PopupMenu.h"
+#include "framework/Controls.h"
 #include "framework/FlagGuard.h"
+
+#include <QStandardItemModel>
+#include <QWheelEvent>
 
 namespace fw {
 
+namespace {
+
+// The rows keep the texts they were given; the display role, which the box
+// and its list draw (and Qt's itemText reads), gives them on one line.
+class OneLineRows : public QStandardItemModel {
+public:
+    using QStandardItemModel::QStandardItemModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const QVariant value = QStandardItemModel::data(index, role);
+        if (role == Qt::DisplayRole && value.typeId() == QMetaType::QString)
+            return OneLine(value.toString());
+        return value;
+    }
+};
+
+}  // namespace
+
 PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent)
 {
+    setModel(new OneLineRows(0, 1, this));
     // Every change of the current row, by code or by the user, ends here; the
     // changes Qt makes on its own while rows are added or removed are muted.
     connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -45,6 +69,13 @@ QString PopupMenu::RowTextAt(int row) const
 {
     if (row < 0 || row >= count())
         return QString();
+    return itemData(row, Qt::EditRole).toString();
+}
+
+QString PopupMenu::ShownRowTextAt(int row) const
+{
+    if (row < 0 || row >= count())
+        return QString();
     return itemText(row);
 }
 
@@ -65,6 +96,15 @@ void PopupMenu::SetSelectedRowIndex(int row)
 QString PopupMenu::SelectedRowText() const
 {
     return RowTextAt(currentIndex());
+}
+
+void PopupMenu::wheelEvent(QWheelEvent* e)
+{
+    // Scrolling the window over a popup must not choose a row (its handler
+    // would rewrite stored bytes): the wheel goes on to the parent, so a
+    // scroll area behind still scrolls. An open popup's list takes the wheel
+    // itself and scrolls.
+    e->ignore();
 }
 
 }  // namespace fw

@@ -7,7 +7,9 @@ namespace fw {
 // adding rows never selects one, selecting in code raises SelectionChanged at
 // once (inside the call), selecting the row already selected raises nothing,
 // and removing all rows leaves -1 (raising SelectionChanged if a row was
-// selected before).
+// selected before). A closed popup ignores the mouse wheel: a wheel turn is
+// never a choice, and it goes on to the parent. Rows are drawn on one line
+// (see OneLine in Controls.h); RowTextAt gives the text as added.
 class PopupMenu : public QComboBox {
     Q_OBJECT
 public:
@@ -17,6 +19,7 @@ public:
     void RemoveAllRows();
     int RowCount() const;
     QString RowTextAt(int row) const;  // "" outside 0..RowCount()-1
+    QString ShownRowTextAt(int row) const;  // as drawn, in the box and in its list
 
     int SelectedRowIndex() const;      // -1 for none
     // Any value outside 0..RowCount()-1 selects nothing (-1).
@@ -25,6 +28,9 @@ public:
 
 signals:
     void SelectionChanged();
+
+protected:
+    void wheelEvent(QWheelEvent* e) override;
 
     // (implementation keeps Qt's own index changes from leaking through)
 private:

@@ -1,6 +1,8 @@
 #include "framework/Controls.h"
+#include "framework/Kit.h"
 #include "framework/PopupMenu.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -40,6 +42,25 @@ struct ButtonFixture {
     void ReleaseAt(QWidget* w)
     {
         QTest::mouseRelease(page.windowHandle(), Qt::LeftButton, {}, w->mapTo(&page, w->rect().center()));
+    }
+};
+
+// A label, a list and a popup showing one text, as the pages build them.
+struct TextShown {
+    QWidget page;
+    Label* label;
+    ListBox* list;
+    PopupMenu* popup;
+
+    explicit TextShown(const QString& text)
+    {
+        page.resize(400, 200);
+        label = MakeLabel(&page, text, {10, 10, 160, 20, DataFont, 13, false, false, 0xFFFFFF, Qt::AlignHCenter});
+        list = MakeList(&page, {10, 40, 300, 60, DataFont, 14}, 2, {60});
+        list->AddRow(QStringList{QStringLiteral("001"), text});
+        popup = MakePopup(&page, {10, 110, 160, 22, DataFont, 14}, {text});
+        popup->SetSelectedRowIndex(0);
+        page.show();
     }
 };
 
@@ -170,6 +191,87 @@ private slots:
         QCOMPARE(QColor(shot.pixel(30, 1)), Rgb(0xFF0000));
         // Only the rectangle reaches into its corner.
         QCOMPARE(QColor(shot.pixel(0, 0)) == QColor(Qt::blue), kind != "rectangle");
+    }
+
+    // A stored title keeps its bytes, so labels, list cells and popup rows
+    // show any control character as the stand-in, on one line; reading the
+    // control back gives the text as it was set.
+    void oneLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        const QString x{QChar(OneLineStandIn)};
+        const auto inside = [](char16_t c) { return QStringLiteral("PS") + QChar(c) + QStringLiteral("01"); };
+        const QString standIn = QStringLiteral("PS") + x + QStringLiteral("01");
+        const struct {
+            const char* name;
+            char16_t c;
+        } controls[] = {
+            {"NUL", 0x00},         {"0x01", 0x01},     {"tab", 0x09},       {"line-feed", 0x0A},
+            {"vertical tab", 0x0B}, {"form feed", 0x0C}, {"carriage return", 0x0D}, {"escape", 0x1B},
+            {"0x1F", 0x1F},        {"DEL", 0x7F},      {"0x80", 0x80},      {"next line 0x85", 0x85},
+            {"0x9F", 0x9F},        {"line separator", 0x2028}, {"paragraph separator", 0x2029},
+        };
+        for (const auto& c : controls)
+            QTest::newRow(c.name) << inside(c.c) << standIn;
+        for (const char16_t c : {u' ', u'~', u'\u00A0', u'\u00FF'})
+            QTest::newRow(qPrintable(QStringLiteral("kept 0x%1").arg(int(c), 2, 16, QLatin1Char('0'))))
+                << inside(c) << inside(c);
+        QTest::newRow("two line-feeds") << QStringLiteral("A\n\nB") << QStringLiteral("A") + x + x + QStringLiteral("B");
+        QTest::newRow("leading line-feed") << QStringLiteral("\nPS") << x + QStringLiteral("PS");
+        QTest::newRow("closing line-feed") << QStringLiteral("PS\n") << QStringLiteral("PS");
+        QTest::newRow("closing CR LF") << QStringLiteral("PS\r\n") << QStringLiteral("PS");
+        QTest::newRow("control before the closing line end") << QStringLiteral("PS\x01\r") << QStringLiteral("PS") + x;
+        QTest::newRow("design caption with its carriage return")
+            << QStringLiteral("Avaiable Presets\r") << QStringLiteral("Avaiable Presets");
+        QTest::newRow("only line ends") << QStringLiteral("\r\n") << QString();
+        QTest::newRow("markup stays text") << QStringLiteral("<b>R&B") << QStringLiteral("<b>R&B");
+    }
+
+    void oneLine()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(OneLine(text), shown);
+
+        TextShown f(text);
+        QCOMPARE(f.label->Text(), text);
+        QCOMPARE(f.list->CellTextAt(0, 1), text);
+        QCOMPARE(f.popup->RowTextAt(0), text);
+        QCOMPARE(f.popup->SelectedRowText(), text);
+        QCOMPARE(f.label->ShownText(), shown);
+        QCOMPARE(f.list->ShownTextAt(0, 1), shown);
+        QCOMPARE(f.popup->ShownRowTextAt(0), shown);
+
+        // Drawn exactly as the same controls holding the shown text, which Qt
+        // draws on one line: the label, the list row, the closed popup, and
+        // the rows' heights, in the list and in the popup's list.
+        TextShown twin(shown);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.page));
+        QVERIFY(QTest::qWaitForWindowExposed(&twin.page));
+        QCOMPARE(f.label->grab().toImage(), twin.label->grab().toImage());
+        QCOMPARE(f.list->grab().toImage(), twin.list->grab().toImage());
+        QCOMPARE(f.popup->grab().toImage(), twin.popup->grab().toImage());
+        QCOMPARE(f.list->rowHeight(0), twin.list->rowHeight(0));
+        QCOMPARE(f.popup->view()->sizeHintForRow(0), twin.popup->view()->sizeHintForRow(0));
+    }
+
+    // A title set later, or renamed in the popup where it stands, follows the
+    // same rule.
+    void oneLineAfterAChange()
+    {
+        const QString x{QChar(OneLineStandIn)};
+        TextShown f(QStringLiteral("Lead"));
+        f.label->SetText(QStringLiteral("PS\n01"));
+        f.list->SetCellTextAt(0, 1, QStringLiteral("PS\n01"));
+        f.popup->setItemText(0, QStringLiteral("PS\n01"));
+        QCOMPARE(f.label->ShownText(), QStringLiteral("PS") + x + QStringLiteral("01"));
+        QCOMPARE(f.list->ShownTextAt(0, 1), QStringLiteral("PS") + x + QStringLiteral("01"));
+        QCOMPARE(f.popup->ShownRowTextAt(0), QStringLiteral("PS") + x + QStringLiteral("01"));
+        QCOMPARE(f.popup->RowTextAt(0), QStringLiteral("PS\n01"));
+        QCOMPARE(f.popup->SelectedRowText(), QStringLiteral("PS\n01"));
+        QCOMPARE(f.popup->RowTextAt(1), QString());
+        QCOMPARE(f.popup->ShownRowTextAt(1), QString());
     }
 
     void labelTextColour()

@@ -1,8 +1,12 @@
 #include "framework/PopupMenu.h"
 
 #include <QAbstractItemView>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+
+#include "support/WheelDrive.h"
 
 using fw::PopupMenu;
 
@@ -186,6 +190,71 @@ private slots:
         QTest::keyClick(list, Qt::Key_Return);
         QTRY_VERIFY(!list->isVisible());
         QCOMPARE(got, seen);
+    }
+
+    void closedPopupPassesTheWheelOn_data()
+    {
+        QTest::addColumn<bool>("up");
+        QTest::newRow("up") << true;
+        QTest::newRow("down") << false;
+    }
+
+    // Scrolling a window over a closed popup chooses nothing: the wheel goes
+    // on to the scroll area behind it, which scrolls.
+    void closedPopupPassesTheWheelOn()
+    {
+        QFETCH(bool, up);
+        QScrollArea area;
+        area.resize(200, 200);
+        auto* sheet = new QWidget;
+        sheet->resize(180, 2000);
+        auto* m = new PopupMenu(sheet);
+        m->setGeometry(10, 1000, 120, 22);
+        Fill(*m, 5);
+        m->SetSelectedRowIndex(2);
+        area.setWidget(sheet);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        area.ensureWidgetVisible(m);
+        const QScrollBar* bar = area.verticalScrollBar();
+        const int start = bar->value();
+        QVERIFY(start > 0 && start < bar->maximum());
+
+        QSignalSpy spy(m, &PopupMenu::SelectionChanged);
+        wheel::Arrivals reached(m);
+        wheel::Turn(m, up);
+        QCOMPARE(reached.count, 1);
+        QCOMPARE(m->SelectedRowIndex(), 2);
+        QCOMPARE(spy.count(), 0);
+        QVERIFY2(up ? bar->value() < start : bar->value() > start, qPrintable(QString::number(bar->value())));
+    }
+
+    // The open popup's list takes the wheel and scrolls; nothing is chosen
+    // until the user picks a row.
+    void openPopupListScrolls()
+    {
+        PopupMenu m;
+        Fill(m, 50);
+        m.SetSelectedRowIndex(0);
+        m.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m));
+        QSignalSpy spy(&m, &PopupMenu::SelectionChanged);
+        m.showPopup();
+        QAbstractItemView* list = m.view();
+        QTRY_VERIFY(list->isVisible());
+        const QScrollBar* bar = list->verticalScrollBar();
+        QCOMPARE(bar->value(), 0);
+
+        wheel::Turn(list->viewport(), false);
+        QVERIFY(bar->value() > 0);
+        wheel::Turn(list->viewport(), true);
+        QCOMPARE(bar->value(), 0);
+        QVERIFY(list->isVisible());
+
+        QTest::keyClick(list, Qt::Key_Escape);
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(m.SelectedRowIndex(), 0);
+        QCOMPARE(spy.count(), 0);
     }
 };
 
