@@ -21,6 +21,7 @@ namespace song {
 inline constexpr int Bytes = 64;
 inline constexpr int Slots = 6;
 inline constexpr int SlotBytes = 3;
+inline constexpr int SlotTempo = 2;                     // within a slot
 inline constexpr int Title = Slots * SlotBytes;         // 18
 inline constexpr int CopyBytes = Title + TitleBytes;    // 34
 }  // namespace song

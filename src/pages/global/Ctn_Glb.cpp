@@ -1,44 +1,108 @@
 #include "pages/global/Ctn_Glb.h"
 
-#include "framework/Kit.h"
+#include <span>
+
+#include "framework/Looks.h"
 #include "model/BusyScope.h"
 #include "model/Module1.h"
+#include "model/Records.h"
 #include "pages/CallLog.h"
 #include "pages/ControlArrays.h"
+#include "pages/PageGuard.h"
 #include "pages/global/GlbTables.h"
 
 using namespace Module1;
+namespace looks = fw::looks;
+namespace palette = fw::palette;
 
 namespace {
 
 // The page's design entries: places and sizes in page coordinates.
-fw::Look Heading(int left, int top, bool bold)
+struct CaptionEntry {
+    fw::Label* Ctn_Glb::*member;
+    const char* text;
+    fw::Look look;
+};
+
+struct HeadingEntry {
+    fw::Label* Ctn_Glb::*member;
+    const char* text;
+    int left;
+    int top;
+};
+
+struct PopupEntry {
+    fw::PopupMenu* Ctn_Glb::*member;
+    fw::Look look;
+};
+
+// The frames' headings are bold, the lists' plain.
+const HeadingEntry FrameHeadings[] = {
+    {&Ctn_Glb::Lbl_PstBg5, "OTHERS", 40, 506},
+    {&Ctn_Glb::Lbl_PstBg6, "MIDI", 40, 11},
+};
+const HeadingEntry ListHeadings[] = {
+    {&Ctn_Glb::Lbl_PstBg7, "General Setting", 65, 45},
+    {&Ctn_Glb::Lbl_PstBg8, "Device List", 65, 208},
+    {&Ctn_Glb::Lbl_PstBg9, "MIDI SysEx Messages", 65, 375},
+};
+
+// Over the MIDI settings popups ("Null" until a row names its parameter) and
+// over the device popups.
+const CaptionEntry PopupCaptions[] = {
+    {&Ctn_Glb::Lbl_GlbMidi1, "Null", looks::Caption(220, 154, 130)},
+    {&Ctn_Glb::Lbl_GlbMidi2, "Null", looks::Caption(473, 154, 130)},
+    {&Ctn_Glb::Lbl_GlbMidi3, "Null", looks::Caption(723, 154, 130)},
+    {&Ctn_Glb::Lbl_GlbMidi4, "Null", looks::Caption(923, 154, 130)},
+    {&Ctn_Glb::Lbl_GlbDev1, "Port", looks::Caption(443, 317, 120)},
+    {&Ctn_Glb::Lbl_GlbDev2, "Channel", looks::Caption(593, 317, 120)},
+    {&Ctn_Glb::Lbl_GlbDev3, "PC# Offset", looks::Caption(743, 317, 120)},
+    {&Ctn_Glb::Lbl_GlbDev4, "Max. Scroll PC#", looks::Caption(893, 317, 120)},
+};
+
+// MIDI settings popups 2 to 4; popup 1 is the frame's last control.
+const PopupEntry MidiPopups[] = {
+    {&Ctn_Glb::Dcb_GlbMidi2, looks::Popup(470, 175, 184)},
+    {&Ctn_Glb::Dcb_GlbMidi3, looks::Popup(720, 175, 126)},
+    {&Ctn_Glb::Dcb_GlbMidi4, looks::Popup(920, 175, 128)},
+};
+const PopupEntry DevPopups[] = {
+    {&Ctn_Glb::Dcb_GlbDev1, looks::Popup(440, 338, 118)},
+    {&Ctn_Glb::Dcb_GlbDev2, looks::Popup(590, 338, 118)},
+    {&Ctn_Glb::Dcb_GlbDev3, looks::Popup(740, 338, 118)},
+    {&Ctn_Glb::Dcb_GlbDev4, looks::Popup(890, 338, 118)},
+};
+
+void MakeCaptions(Ctn_Glb* page, QWidget* frame, std::span<const CaptionEntry> table)
 {
-    return {.left = left, .top = top, .width = 180, .height = 20, .size = 15, .bold = bold};
+    for (const CaptionEntry& e : table)
+        page->*e.member = fw::MakeLabel(frame, QString::fromLatin1(e.text), e.look);
 }
 
-fw::Look Caption(int left, int top, int width)
+void MakeHeadings(Ctn_Glb* page, QWidget* frame, std::span<const HeadingEntry> table, bool bold)
 {
-    return {.left = left, .top = top, .width = width, .height = 20, .size = 13, .shrinkToFit = true};
+    for (const HeadingEntry& e : table) {
+        fw::Look l = looks::Heading(e.left, e.top);
+        l.bold = bold;
+        l.shrinkToFit = false;  // the page's headings keep their size
+        page->*e.member = fw::MakeLabel(frame, QString::fromLatin1(e.text), l);
+    }
 }
 
-fw::Look PopupAt(int left, int top, int width)
+void MakePopups(Ctn_Glb* page, QWidget* frame, std::span<const PopupEntry> table)
 {
-    return {.left = left, .top = top, .width = width, .height = 22, .font = fw::DataFont, .size = 14};
+    for (const PopupEntry& e : table)
+        page->*e.member = fw::MakePopup(frame, e.look);
 }
 
-fw::Look ListAt(int left, int top, int width, int height)
-{
-    return {.left = left, .top = top, .width = width, .height = height, .font = fw::DataFont, .size = 14};
-}
-
-// The page's one list rule: the selected row &h0080FF with black text, the
-// others black with white text (the list's own painting in that colour), and
-// no keyboard tab stop.
+// The page's one list rule: the selected row Chosen with black text, the
+// others black with white text (the list's own painting in that colour), a
+// selection the user cannot clear once there is one, and no keyboard tab stop.
 fw::ListBox* List(QWidget* frame, const fw::Look& l, int columns, const QList<int>& widths)
 {
     fw::ListBox* list = fw::MakeList(frame, l, columns, widths);
-    list->SetSelectedFill(fw::Rgb(0x0080FF));
+    list->SetSelectedFill(fw::Rgb(palette::Chosen));
+    list->SetRequiresSelection(true);
     list->setFocusPolicy(Qt::ClickFocus);
     return list;
 }
@@ -47,61 +111,70 @@ fw::ListBox* List(QWidget* frame, const fw::Look& l, int columns, const QList<in
 
 Ctn_Glb::Ctn_Glb(QWidget* parent) : QWidget(parent)
 {
+    Layout();
+    CreateControls();
+    ConnectHandlers();
+}
+
+void Ctn_Glb::Layout()
+{
     fw::PaintBackground(this);
     resize(1160, 675);
+}
 
-    Rr_Pst4 = fw::MakeRoundRect(this, {.left = 10, .top = 530, .width = 700, .height = 130});
-    Lbx_GlbOth = List(Rr_Pst4, ListAt(40, 546, 420, 98), 2, {215});
-    Dcb_GlbOth = fw::MakePopup(Rr_Pst4, PopupAt(500, 612, 180));
-    Lbl_GlbOth = fw::MakeLabel(Rr_Pst4, QStringLiteral("Null"), Caption(503, 591, 120));
-    Lbl_PstBg5 = fw::MakeLabel(this, QStringLiteral("OTHERS"), Heading(40, 506, true));
-    Lbl_PstBg6 = fw::MakeLabel(this, QStringLiteral("MIDI"), Heading(40, 11, true));
+void Ctn_Glb::CreateControls()
+{
+    CreateControlsOthers();
+    CreateControlsMidi();
+    m_midiPopups = {Dcb_GlbMidi1, Dcb_GlbMidi2, Dcb_GlbMidi3, Dcb_GlbMidi4};
+    m_midiCaptions = {Lbl_GlbMidi1, Lbl_GlbMidi2, Lbl_GlbMidi3, Lbl_GlbMidi4};
+    m_devPopups = {Dcb_GlbDev1, Dcb_GlbDev2, Dcb_GlbDev3, Dcb_GlbDev4};
+    m_devCaptions = {Lbl_GlbDev1, Lbl_GlbDev2, Lbl_GlbDev3, Lbl_GlbDev4};
+}
 
-    Rr_Pst5 = fw::MakeRoundRect(this, {.left = 10, .top = 35, .width = 1140, .height = 459});
-    Lbx_GlbMidi = List(Rr_Pst5, ListAt(40, 70, 1080, 82), 5, {180, 250, 250, 200});
-    Dcb_GlbMidi2 = fw::MakePopup(Rr_Pst5, PopupAt(470, 175, 184));
-    Dcb_GlbMidi3 = fw::MakePopup(Rr_Pst5, PopupAt(720, 175, 126));
-    Dcb_GlbMidi4 = fw::MakePopup(Rr_Pst5, PopupAt(920, 175, 128));
-    Lbx_GlbDev = List(Rr_Pst5, ListAt(40, 233, 1008, 82), 6, {150, 250, 150, 150, 150});
-    Dcb_GlbDev1 = fw::MakePopup(Rr_Pst5, PopupAt(440, 338, 118));
-    Dcb_GlbDev2 = fw::MakePopup(Rr_Pst5, PopupAt(590, 338, 118));
-    Dcb_GlbDev3 = fw::MakePopup(Rr_Pst5, PopupAt(740, 338, 118));
-    Dcb_GlbDev4 = fw::MakePopup(Rr_Pst5, PopupAt(890, 338, 118));
-    Lbl_GlbMidi1 = fw::MakeLabel(Rr_Pst5, QStringLiteral("Null"), Caption(220, 154, 130));
-    Lbl_GlbMidi2 = fw::MakeLabel(Rr_Pst5, QStringLiteral("Null"), Caption(473, 154, 130));
-    Lbl_GlbMidi3 = fw::MakeLabel(Rr_Pst5, QStringLiteral("Null"), Caption(723, 154, 130));
-    Lbl_GlbMidi4 = fw::MakeLabel(Rr_Pst5, QStringLiteral("Null"), Caption(923, 154, 130));
-    Lbl_GlbDev1 = fw::MakeLabel(Rr_Pst5, QStringLiteral("Port"), Caption(443, 317, 120));
-    Lbl_GlbDev2 = fw::MakeLabel(Rr_Pst5, QStringLiteral("Channel"), Caption(593, 317, 120));
-    Lbl_GlbDev3 = fw::MakeLabel(Rr_Pst5, QStringLiteral("PC# Offset"), Caption(743, 317, 120));
-    Lbl_GlbDev4 = fw::MakeLabel(Rr_Pst5, QStringLiteral("Max. Scroll PC#"), Caption(893, 317, 120));
-    Txf_GlbDevTtl = fw::MakeTextField(Rr_Pst5,
-                                      {.left = 190, .top = 338, .width = 180, .height = 22, .font = fw::DataFont,
-                                       .size = 14, .text = 0x000000, .align = Qt::AlignHCenter},
-                                      0xFFFFFF, 16);
+void Ctn_Glb::CreateControlsOthers()
+{
+    Rr_Pst4 = fw::MakeRoundRect(this, looks::Box(10, 530, 700, 130), looks::Frame);
+    Lbx_GlbOth = List(Rr_Pst4, looks::Data(40, 546, 420, 98), 2, {215});
+    Dcb_GlbOth = fw::MakePopup(Rr_Pst4, looks::Popup(500, 612, 180));
+    Lbl_GlbOth = fw::MakeLabel(Rr_Pst4, QStringLiteral("Null"), looks::Caption(503, 591, 120));
+    MakeHeadings(this, this, FrameHeadings, true);
+}
+
+void Ctn_Glb::CreateControlsMidi()
+{
+    Rr_Pst5 = fw::MakeRoundRect(this, looks::Box(10, 35, 1140, 459), looks::Frame);
+    Lbx_GlbMidi = List(Rr_Pst5, looks::Data(40, 70, 1080, 82), 5, {180, 250, 250, 200});
+    MakePopups(this, Rr_Pst5, MidiPopups);
+    Lbx_GlbDev = List(Rr_Pst5, looks::Data(40, 233, 1008, 82), 6, {150, 250, 150, 150, 150});
+    MakePopups(this, Rr_Pst5, DevPopups);
+    MakeCaptions(this, Rr_Pst5, PopupCaptions);
+
+    fw::Look title = looks::Data(190, 338, 180, 22, 14, Qt::AlignHCenter);
+    title.text = palette::Black;
+    Txf_GlbDevTtl = fw::MakeTextField(Rr_Pst5, title, palette::White, records::TitleBytes);
     Txf_GlbDevTtl->setFocusPolicy(Qt::ClickFocus);
-    Lbl_GlbDev0 = fw::MakeLabel(Rr_Pst5, QStringLiteral("Device Title"),
-                                {.left = 193, .top = 317, .width = 80, .height = 20, .size = 14, .shrinkToFit = true});
-    // The sixteen byte columns share what the title column leaves.
-    QList<int> sysWidths{150};
-    for (int c = 1; c < 16; ++c)
-        sysWidths << 48;
-    Lbx_GlbSys = List(Rr_Pst5, ListAt(40, 400, 940, 82), 17, sysWidths);
-    Lbl_PstBg7 = fw::MakeLabel(Rr_Pst5, QStringLiteral("General Setting"), Heading(65, 45, false));
-    Lbl_PstBg8 = fw::MakeLabel(Rr_Pst5, QStringLiteral("Device List"), Heading(65, 208, false));
-    Lbl_PstBg9 = fw::MakeLabel(Rr_Pst5, QStringLiteral("MIDI SysEx Messages"), Heading(65, 375, false));
-    Label1 = fw::MakeLabel(Rr_Pst5, QStringLiteral("Enter digits in hexadecimal from 00 to 7F, excluding F0 and F7"),
-                           {.left = 555, .top = 376, .width = 405, .height = 20, .size = 14, .italic = true,
-                            .align = Qt::AlignRight, .shrinkToFit = true});
-    Dcb_GlbMidi1 = fw::MakePopup(Rr_Pst5, PopupAt(220, 175, 184));
+    Lbl_GlbDev0 = fw::MakeLabel(Rr_Pst5, QStringLiteral("Device Title"), looks::Caption(193, 317, 80, 14));
 
-    // Once a list has a selected row the user cannot clear it.
-    for (fw::ListBox* l : {Lbx_GlbOth, Lbx_GlbMidi, Lbx_GlbDev, Lbx_GlbSys})
-        l->SetRequiresSelection(true);
-    // The SysEx bytes are typed in place; the titles are not.
-    for (int c = 1; c <= 16; ++c)
+    // The sixteen byte columns share what the title column leaves; the bytes
+    // are typed in place, the titles are not.
+    QList<int> sysWidths{150};
+    for (int c = 1; c < glb::SysBytes; ++c)
+        sysWidths << 48;
+    Lbx_GlbSys = List(Rr_Pst5, looks::Data(40, 400, 940, 82), 17, sysWidths);
+    for (int c = 1; c <= glb::SysBytes; ++c)
         Lbx_GlbSys->SetColumnEditable(c, true);
 
+    MakeHeadings(this, Rr_Pst5, ListHeadings, false);
+    fw::Look note = looks::Caption(555, 376, 405, 14, Qt::AlignRight);
+    note.italic = true;
+    Label1 = fw::MakeLabel(Rr_Pst5, QStringLiteral("Enter digits in hexadecimal from 00 to 7F, excluding F0 and F7"),
+                           note);
+    Dcb_GlbMidi1 = fw::MakePopup(Rr_Pst5, looks::Popup(220, 175, 184));
+}
+
+void Ctn_Glb::ConnectHandlers()
+{
     // Handlers are connected only after every control has its design values.
     Lbx_GlbOth->CellClick = [this](int r, int c) { return Lbx_GlbOth_CellClick(r, c); };
     connect(Lbx_GlbOth, &fw::ListBox::Change, this, &Ctn_Glb::Lbx_GlbOth_Change);
@@ -126,24 +199,29 @@ Ctn_Glb::Ctn_Glb(QWidget* parent) : QWidget(parent)
 
 void Ctn_Glb::FillControlArrays()
 {
-    SelLbl_GlbAll = {Lbl_GlbMidi1, Lbl_GlbMidi2, Lbl_GlbMidi3, Lbl_GlbMidi4, Lbl_GlbDev1,
-                     Lbl_GlbDev2,  Lbl_GlbDev3,  Lbl_GlbDev4,  Lbl_GlbOth};
-    SelLbl_GlbMidi = {Lbl_GlbMidi1, Lbl_GlbMidi2, Lbl_GlbMidi3, Lbl_GlbMidi4};
-    SelDcb_GlbAll = {Dcb_GlbMidi1, Dcb_GlbMidi2, Dcb_GlbMidi3, Dcb_GlbMidi4, Dcb_GlbDev1,
-                     Dcb_GlbDev2,  Dcb_GlbDev3,  Dcb_GlbDev4,  Dcb_GlbOth};
-    SelDcb_GlbMidi = {Dcb_GlbMidi1, Dcb_GlbMidi2, Dcb_GlbMidi3, Dcb_GlbMidi4};
-    SelLbl_GlbDev = {Lbl_GlbDev1, Lbl_GlbDev2, Lbl_GlbDev3, Lbl_GlbDev4};
-    SelDcb_GlbDev = {Dcb_GlbDev1, Dcb_GlbDev2, Dcb_GlbDev3, Dcb_GlbDev4};
+    SelLbl_GlbMidi.assign(m_midiCaptions.begin(), m_midiCaptions.end());
+    SelDcb_GlbMidi.assign(m_midiPopups.begin(), m_midiPopups.end());
+    SelLbl_GlbDev.assign(m_devCaptions.begin(), m_devCaptions.end());
+    SelDcb_GlbDev.assign(m_devPopups.begin(), m_devPopups.end());
+    // All: the MIDI settings', the devices', then the OTHERS popup and its caption.
+    SelLbl_GlbAll = SelLbl_GlbMidi;
+    SelLbl_GlbAll.insert(SelLbl_GlbAll.end(), SelLbl_GlbDev.begin(), SelLbl_GlbDev.end());
+    SelLbl_GlbAll.push_back(Lbl_GlbOth);
+    SelDcb_GlbAll = SelDcb_GlbMidi;
+    SelDcb_GlbAll.insert(SelDcb_GlbAll.end(), SelDcb_GlbDev.begin(), SelDcb_GlbDev.end());
+    SelDcb_GlbAll.push_back(Dcb_GlbOth);
 }
 
 void Ctn_Glb::DisplayInitial()
 {
     pages::LogCall(QStringLiteral("Ctn_Glb.DisplayInitial"));
-    for (fw::PopupMenu* d : SelDcb_GlbAll)
-        d->RemoveAllRows();
-    for (size_t k = 0; k < 4 && k < SelDcb_GlbAll.size() && k < SelLbl_GlbAll.size(); ++k) {
-        SelDcb_GlbAll[k]->setEnabled(false);
-        SelLbl_GlbAll[k]->SetTextColor(fw::Rgb(0x222222));
+    for (const auto* popups : {&m_midiPopups, &m_devPopups})
+        for (fw::PopupMenu* d : *popups)
+            d->RemoveAllRows();
+    Dcb_GlbOth->RemoveAllRows();
+    for (size_t k = 0; k < m_midiPopups.size(); ++k) {
+        m_midiPopups[k]->setEnabled(false);
+        m_midiCaptions[k]->SetTextColor(fw::Rgb(palette::Unused));
     }
 
     Module1::BusyScope busy(GlbDisplaying);
@@ -182,22 +260,10 @@ void Ctn_Glb::ResetSysRow()
 
 void Ctn_Glb::FollowRow(const fw::ListBox* l, int64_t& row, void (Ctn_Glb::*fill)(int64_t))
 {
-    const int r = HandledRow(l);
+    const int r = pages::ActableRow(l, GlbDisplaying);
     if (r < 0)
         return;
     row = r;
     Module1::BusyScope busy(GlbDisplaying);
     (this->*fill)(r);
-}
-
-int Ctn_Glb::HandledRow(const fw::ListBox* l) const
-{
-    const int r = l->SelectedRowIndex();
-    return GlbDisplaying == 0 ? glb::RowIn(r, l->RowCount()) : -1;
-}
-
-int Ctn_Glb::HandledRow(const fw::PopupMenu* d) const
-{
-    const int r = d->SelectedRowIndex();
-    return GlbDisplaying == 0 ? glb::RowIn(r, d->RowCount()) : -1;
 }

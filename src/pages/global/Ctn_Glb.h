@@ -6,14 +6,16 @@
 // the main window's ChangeDev, the presets-per-song count through ChangeSngPis.
 //
 // The page's code is split by concern:
-//   Ctn_Glb.cpp          layout, handler wiring, control arrays, DisplayInitial
+//   Ctn_Glb.cpp          layout, handler wiring, control arrays, DisplayInitial,
+//                        ResetRows, ResetSysRow
 //   Ctn_Glb_Fill.cpp     the fills of the four lists and the nine popups
 //   Ctn_Glb_Midi.cpp     MIDI settings list and its four popups
 //   Ctn_Glb_Dev.cpp      device list, title field and device popups
 //   Ctn_Glb_Sys.cpp      SysEx byte cells
-//   Ctn_Glb_Oth.cpp      OTHERS list and its popup
+//   Ctn_Glb_Oth.cpp      OTHERS list and its popup, SetlistTitlesChanged
 //   GlbTables.*          texts, items and byte rules, without widgets
 #include <QWidget>
+#include <array>
 #include <cstdint>
 
 #include "framework/Controls.h"
@@ -71,9 +73,9 @@ public:
     fw::PopupMenu* Dcb_GlbMidi1;
 
     // ---- event handlers -----------------------------------------------------------
-    // The lists paint by the page's one rule (selected row &h0080FF with black
-    // text, others black with white text) and require a selection once they
-    // have one; both are set up with the layout.
+    // The lists paint by the page's one rule (selected row palette::Chosen
+    // with black text, others black with white text) and require a selection
+    // once they have one; both are set up with the layout.
     bool Lbx_GlbOth_CellClick(int64_t row, int64_t column);
     void Lbx_GlbOth_Change();
     void Dcb_GlbOth_SelectionChanged();
@@ -115,16 +117,18 @@ public:
     void SetlistTitlesChanged();
 
 private:
+    void Layout();
+    void CreateControls();
+    void CreateControlsOthers();  // the OTHERS frame and the two frame headings
+    void CreateControlsMidi();    // the MIDI frame: settings, devices, SysEx
+    void ConnectHandlers();
+
     // The 16 device titles as the MIDI popups and cells show them.
     static QStringList DeviceTitles();
     // The 64 setlist titles as the OTHERS row 0 shows them.
     static QStringList SetlistTitles();
     // Fills a popup with its items and selects `row` (-1 for none).
     static void Refill(fw::PopupMenu* d, const QStringList& items, int row);
-    // The selected row of a list or popup, or -1 when there is none or the
-    // page is refilling itself: what every change handler acts on.
-    int HandledRow(const fw::ListBox* l) const;
-    int HandledRow(const fw::PopupMenu* d) const;
     // A list's change of row: remembers the row and, with the page busy,
     // refills that list's popups for it.
     void FollowRow(const fw::ListBox* l, int64_t& row, void (Ctn_Glb::*fill)(int64_t));
@@ -148,4 +152,10 @@ private:
         bool edited = false;
     };
     SysEdit m_sysEdit;
+
+    // The page's own control arrays, in column order.
+    std::array<fw::PopupMenu*, 4> m_midiPopups{};
+    std::array<fw::Label*, 4> m_midiCaptions{};
+    std::array<fw::PopupMenu*, 4> m_devPopups{};
+    std::array<fw::Label*, 4> m_devCaptions{};
 };

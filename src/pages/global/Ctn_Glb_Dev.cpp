@@ -5,8 +5,11 @@
 #include "pages/global/Ctn_Glb.h"
 
 #include "framework/MainSeam.h"
+#include "framework/Palette.h"
 #include "model/BusyScope.h"
 #include "model/Module1.h"
+#include "model/Records.h"
+#include "pages/PageGuard.h"
 #include "pages/global/GlbTables.h"
 
 using namespace Module1;
@@ -14,10 +17,12 @@ using namespace Module1;
 bool Ctn_Glb::Lbx_GlbDev_CellClick(int64_t, int64_t)
 {
     // Nothing disables these controls; the click keeps it that way.
-    for (QWidget* w : std::initializer_list<QWidget*>{Txf_GlbDevTtl, Dcb_GlbDev1, Dcb_GlbDev2, Dcb_GlbDev3, Dcb_GlbDev4})
-        w->setEnabled(true);
-    for (fw::Label* l : {Lbl_GlbDev0, Lbl_GlbDev1, Lbl_GlbDev2, Lbl_GlbDev3, Lbl_GlbDev4})
-        l->SetTextColor(fw::Rgb(0xFFFFFF));
+    Txf_GlbDevTtl->setEnabled(true);
+    for (fw::PopupMenu* d : m_devPopups)
+        d->setEnabled(true);
+    Lbl_GlbDev0->SetTextColor(fw::Rgb(fw::palette::White));
+    for (fw::Label* l : m_devCaptions)
+        l->SetTextColor(fw::Rgb(fw::palette::White));
     return false;
 }
 
@@ -28,36 +33,35 @@ void Ctn_Glb::Lbx_GlbDev_Change()
 
 int Ctn_Glb::StoreDevChoice(fw::PopupMenu* d, int column, int offset, int added)
 {
-    const int k = HandledRow(d);
+    const int k = pages::ActableRow(d, GlbDisplaying);
     const int dev = glb::RowIn(RowDev, glb::Devices);
     if (k < 0 || dev < 0)
         return -1;
     Lbx_GlbDev->SetCellTextAt(dev, column, d->SelectedRowText());
-    DataDevInfo[8 * dev + offset] = static_cast<uint8_t>(k + added);
+    DataDevInfo[glb::dev::Record(dev) + offset] = static_cast<uint8_t>(k + added);
     return k;
 }
 
-void Ctn_Glb::Dcb_GlbDev1_SelectionChanged() { StoreDevChoice(Dcb_GlbDev1, 2, 0, 0); }
-void Ctn_Glb::Dcb_GlbDev2_SelectionChanged() { StoreDevChoice(Dcb_GlbDev2, 3, 1, 0); }
+void Ctn_Glb::Dcb_GlbDev1_SelectionChanged() { StoreDevChoice(Dcb_GlbDev1, 2, glb::dev::Port, 0); }
+void Ctn_Glb::Dcb_GlbDev2_SelectionChanged() { StoreDevChoice(Dcb_GlbDev2, 3, glb::dev::Channel, 0); }
 
 void Ctn_Glb::Dcb_GlbDev4_SelectionChanged()
 {
-    if (StoreDevChoice(Dcb_GlbDev4, 5, 3, 1) < 0)
+    if (StoreDevChoice(Dcb_GlbDev4, 5, glb::dev::Scroll, 1) < 0)
         return;
     // The limit's cell reads as the list fill writes it, not as the popup row.
-    const uint8_t* record = DataDevInfo + 8 * RowDev;
-    Lbx_GlbDev->SetCellTextAt(static_cast<int>(RowDev), 5, glb::DevCell(5, record, {}));
+    Lbx_GlbDev->SetCellTextAt(static_cast<int>(RowDev), 5, glb::DevCell(5, DataDevInfo + glb::dev::Record(RowDev), {}));
 }
 
 void Ctn_Glb::Dcb_GlbDev3_SelectionChanged()
 {
-    const int k = StoreDevChoice(Dcb_GlbDev3, 4, 2, 0);
+    const int k = StoreDevChoice(Dcb_GlbDev3, 4, glb::dev::Offset, 0);
     if (k < 0)
         return;
     const int d = static_cast<int>(RowDev);
     DevOffSet[d] = k;
     // The scroll limit stays what it was; its rows and cell move with the offset.
-    const uint8_t scroll = DataDevInfo[8 * d + 3];
+    const uint8_t scroll = DataDevInfo[glb::dev::Record(d) + glb::dev::Scroll];
     {
         Module1::BusyScope busy(GlbDisplaying);
         Refill(Dcb_GlbDev4, glb::DevScrollItems(uint8_t(k)), glb::DevScrollRow(scroll));
@@ -71,27 +75,26 @@ void Ctn_Glb::Txf_GlbDevTtl_KeyUp()
     const int d = glb::RowIn(RowDev, glb::Devices);
     if (d < 0 || !Txf_GlbDevTtl->TakeEdit())
         return;
-    uint8_t* field = DataDevTtl + 16 * d;
+    uint8_t* field = DataDevTtl + records::DeviceTitle(d);
     StoreTitle(field, Txf_GlbDevTtl->Text());
     // Everything below shows the stored form, '*' for what the unit cannot show.
     const QString title = TitleText(field);
     TtlDev[d] = title;
     Lbx_GlbDev->SetCellTextAt(d, 1, title);
 
+    // The MIDI cells that show this device, where their rows use one.
     const QStringList devices = DeviceTitles();
-    const bool pedal1 = DataGlb[10] == 0, pedal2 = DataGlb[13] == 0;
-    if (DataGlb[6] == d)
-        Lbx_GlbMidi->SetCellTextAt(2, 1, glb::MidiCell(2, 1, DataGlb, devices));
-    if (pedal1 && DataGlb[11] == d)
-        Lbx_GlbMidi->SetCellTextAt(3, 2, glb::MidiCell(3, 2, DataGlb, devices));
-    if (pedal2 && DataGlb[14] == d)
-        Lbx_GlbMidi->SetCellTextAt(4, 2, glb::MidiCell(4, 2, DataGlb, devices));
+    for (int r = 0; r < glb::MidiRows; ++r) {
+        const int c = glb::MidiDeviceColumn(r);
+        if (c > 0 && glb::MidiInUse(r, c, DataGlb) && DataGlb[glb::MidiParamAt(r, c)->byte] == d)
+            Lbx_GlbMidi->SetCellTextAt(r, c, glb::MidiCell(r, c, DataGlb, devices));
+    }
 
     // The device's row of the shown device popup is renamed where it stands,
     // so the popup's selection, and the byte it stands for, stay.
-    fw::PopupMenu* shown = RowMidi == 2                    ? Dcb_GlbMidi1
-                           : (RowMidi == 3 && pedal1) || (RowMidi == 4 && pedal2) ? Dcb_GlbMidi2
-                                                                                   : nullptr;
+    const int row = glb::RowIn(RowMidi, glb::MidiRows);
+    const int column = glb::MidiDeviceColumn(row);
+    fw::PopupMenu* shown = column > 0 && glb::MidiInUse(row, column, DataGlb) ? m_midiPopups[column - 1] : nullptr;
     if (shown && d < shown->RowCount())
         shown->setItemText(d, title);
 

@@ -3,8 +3,9 @@
 // reach no handler that stores.
 #include "pages/global/Ctn_Glb.h"
 
+#include "framework/Palette.h"
 #include "model/Module1.h"
-#include "pages/ControlArrays.h"
+#include "model/Records.h"
 #include "pages/global/GlbTables.h"
 
 using namespace Module1;
@@ -21,8 +22,8 @@ QStringList Ctn_Glb::DeviceTitles()
 QStringList Ctn_Glb::SetlistTitles()
 {
     QStringList titles;
-    titles.reserve(64);
-    for (int s = 0; s < 64; ++s)
+    titles.reserve(glb::Setlists);
+    for (int s = 0; s < glb::Setlists; ++s)
         titles << TtlSet[s];
     return titles;
 }
@@ -53,18 +54,15 @@ void Ctn_Glb::FillMidiDcb(int64_t r)
     if (r < 0 || r >= glb::MidiRows)
         return;
     const int row = static_cast<int>(r);
-    for (size_t i = 0; i < SelDcb_GlbMidi.size() && i < SelLbl_GlbMidi.size(); ++i) {
-        const int column = static_cast<int>(i) + 1;
-        const bool inUse = glb::MidiInUse(row, column, DataGlb);
-        SelLbl_GlbMidi[i]->SetText(glb::MidiCaption(row, column, DataGlb));
-        SelLbl_GlbMidi[i]->SetTextColor(fw::Rgb(inUse ? 0xFFFFFF : 0x222222));
-        SelDcb_GlbMidi[i]->setEnabled(inUse);
-    }
     const QStringList devices = DeviceTitles();
-    fw::PopupMenu* popups[4] = {Dcb_GlbMidi1, Dcb_GlbMidi2, Dcb_GlbMidi3, Dcb_GlbMidi4};
     for (int column = 1; column <= 4; ++column) {
-        fw::PopupMenu* d = popups[column - 1];
-        if (!glb::MidiInUse(row, column, DataGlb)) {
+        fw::PopupMenu* d = m_midiPopups[column - 1];
+        fw::Label* l = m_midiCaptions[column - 1];
+        const bool inUse = glb::MidiInUse(row, column, DataGlb);
+        l->SetText(glb::MidiCaption(row, column, DataGlb));
+        l->SetTextColor(fw::Rgb(inUse ? fw::palette::White : fw::palette::Unused));
+        d->setEnabled(inUse);
+        if (!inUse) {
             d->RemoveAllRows();
             continue;
         }
@@ -77,10 +75,10 @@ void Ctn_Glb::FillMidiDcb(int64_t r)
 void Ctn_Glb::FillDevLbx()
 {
     for (int d = 0; d < glb::Devices; ++d) {
-        const uint8_t* record = DataDevInfo + 8 * d;
+        const uint8_t* record = DataDevInfo + glb::dev::Record(d);
         for (int c = 1; c <= 5; ++c)
             Lbx_GlbDev->SetCellTextAt(d, c, glb::DevCell(c, record, TtlDev[d]));
-        DevOffSet[d] = record[2];
+        DevOffSet[d] = record[glb::dev::Offset];
     }
     Lbx_GlbDev->SetSelectedRowIndex(0);
 }
@@ -89,12 +87,13 @@ void Ctn_Glb::FillDevDcb(int64_t d)
 {
     if (d < 0 || d >= glb::Devices)
         return;
-    const uint8_t* record = DataDevInfo + 8 * d;
-    Txf_GlbDevTtl->SetText(TitleText(DataDevTtl + 16 * d));
-    Refill(Dcb_GlbDev1, glb::DevPortItems(), glb::RowIn(record[0], glb::DevPortItems().size()));
-    Refill(Dcb_GlbDev2, glb::DevChannelItems(), glb::RowIn(record[1], glb::DevChannelItems().size()));
-    Refill(Dcb_GlbDev3, glb::DevOffsetItems(), glb::RowIn(record[2], glb::DevOffsetItems().size()));
-    Refill(Dcb_GlbDev4, glb::DevScrollItems(record[2]), glb::DevScrollRow(record[3]));
+    const uint8_t* record = DataDevInfo + glb::dev::Record(d);
+    Txf_GlbDevTtl->SetText(TitleText(DataDevTtl + records::DeviceTitle(d)));
+    using namespace glb::dev;
+    Refill(Dcb_GlbDev1, glb::DevPortItems(), glb::RowIn(record[Port], glb::DevPortItems().size()));
+    Refill(Dcb_GlbDev2, glb::DevChannelItems(), glb::RowIn(record[Channel], glb::DevChannelItems().size()));
+    Refill(Dcb_GlbDev3, glb::DevOffsetItems(), glb::RowIn(record[Offset], glb::DevOffsetItems().size()));
+    Refill(Dcb_GlbDev4, glb::DevScrollItems(record[Offset]), glb::DevScrollRow(record[Scroll]));
 }
 
 void Ctn_Glb::FillSysLbx()

@@ -4,23 +4,25 @@
 // Device and CC# popups are in use.
 #include "pages/global/Ctn_Glb.h"
 
+#include "framework/Palette.h"
 #include "model/BusyScope.h"
 #include "model/Module1.h"
-#include "pages/ControlArrays.h"
+#include "pages/PageGuard.h"
 #include "pages/global/GlbTables.h"
 
 using namespace Module1;
+namespace palette = fw::palette;
 
 bool Ctn_Glb::Lbx_GlbMidi_CellClick(int64_t row, int64_t)
 {
     // A click on the row already selected raises no change, so this is what
     // the user sees then; a new row's fill follows and colours the unused
-    // captions &h222222 instead.
+    // captions palette::Unused instead.
     const int r = static_cast<int>(row);
-    for (size_t i = 0; i < SelDcb_GlbMidi.size() && i < SelLbl_GlbMidi.size(); ++i) {
+    for (size_t i = 0; i < m_midiPopups.size(); ++i) {
         const bool inUse = glb::MidiInUse(r, static_cast<int>(i) + 1, DataGlb);
-        SelDcb_GlbMidi[i]->setEnabled(inUse);
-        SelLbl_GlbMidi[i]->SetTextColor(fw::Rgb(inUse ? 0xFFFFFF : 0x444444));
+        m_midiPopups[i]->setEnabled(inUse);
+        m_midiCaptions[i]->SetTextColor(fw::Rgb(inUse ? palette::White : palette::Dimmed));
     }
     return false;
 }
@@ -32,7 +34,7 @@ void Ctn_Glb::Lbx_GlbMidi_Change()
 
 void Ctn_Glb::StoreMidiChoice(fw::PopupMenu* d, int column)
 {
-    const int s = HandledRow(d);
+    const int s = pages::ActableRow(d, GlbDisplaying);
     const glb::MidiParam* p = glb::MidiParamAt(glb::RowIn(RowMidi, glb::MidiRows), column);
     if (s < 0 || !p)
         return;
@@ -42,7 +44,7 @@ void Ctn_Glb::StoreMidiChoice(fw::PopupMenu* d, int column)
 
 void Ctn_Glb::Dcb_GlbMidi1_SelectionChanged()
 {
-    const int s = HandledRow(Dcb_GlbMidi1);
+    const int s = pages::ActableRow(Dcb_GlbMidi1, GlbDisplaying);
     StoreMidiChoice(Dcb_GlbMidi1, 1);
     if (s >= 0 && glb::PedalSourceByte(glb::RowIn(RowMidi, glb::MidiRows)) >= 0)
         ShowPedalSource(static_cast<int>(RowMidi), s == 0);
@@ -54,19 +56,17 @@ void Ctn_Glb::Dcb_GlbMidi4_SelectionChanged() { StoreMidiChoice(Dcb_GlbMidi4, 4)
 
 void Ctn_Glb::ShowPedalSource(int row, bool expression)
 {
-    if (SelDcb_GlbMidi.size() < 3 || SelLbl_GlbMidi.size() < 3)
-        return;
     if (expression) {
         // The pedal's stored device and CC# come back; selecting them stores nothing.
         Module1::BusyScope busy(GlbDisplaying);
         const QStringList devices = DeviceTitles();
         for (int column : {2, 3}) {
             const glb::MidiParam& p = *glb::MidiParamAt(row, column);
-            fw::PopupMenu* d = SelDcb_GlbMidi[column - 1];
-            fw::Label* l = SelLbl_GlbMidi[column - 1];
+            fw::PopupMenu* d = m_midiPopups[column - 1];
+            fw::Label* l = m_midiCaptions[column - 1];
             d->setEnabled(true);
             l->SetText(QString::fromLatin1(p.caption));
-            l->SetTextColor(fw::Rgb(0xFFFFFF));
+            l->SetTextColor(fw::Rgb(palette::White));
             const QStringList items = glb::MidiItems(p, devices);
             Refill(d, items, glb::RowIn(DataGlb[p.byte], items.size()));
             Lbx_GlbMidi->SetCellTextAt(row, column, glb::MidiCell(row, column, DataGlb, devices));
@@ -75,10 +75,10 @@ void Ctn_Glb::ShowPedalSource(int row, bool expression)
     }
     // Another source: the device and CC# bytes stay as they are, unshown.
     for (int column : {2, 3}) {
-        SelDcb_GlbMidi[column - 1]->setEnabled(false);
-        SelDcb_GlbMidi[column - 1]->RemoveAllRows();
-        SelLbl_GlbMidi[column - 1]->SetText(QStringLiteral("Null"));
-        SelLbl_GlbMidi[column - 1]->SetTextColor(fw::Rgb(0x444444));
+        m_midiPopups[column - 1]->setEnabled(false);
+        m_midiPopups[column - 1]->RemoveAllRows();
+        m_midiCaptions[column - 1]->SetText(QStringLiteral("Null"));
+        m_midiCaptions[column - 1]->SetTextColor(fw::Rgb(palette::Dimmed));
     }
     for (int column : {2, 3, 4})
         Lbx_GlbMidi->SetCellTextAt(row, column, QString());

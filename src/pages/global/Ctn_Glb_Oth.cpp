@@ -4,20 +4,18 @@
 #include "pages/global/Ctn_Glb.h"
 
 #include "framework/MainSeam.h"
+#include "framework/Palette.h"
 #include "model/BusyScope.h"
 #include "model/Module1.h"
+#include "pages/PageGuard.h"
 #include "pages/global/GlbTables.h"
 
 using namespace Module1;
 
-namespace {
-constexpr int PerSongRow = 3;
-}
-
 bool Ctn_Glb::Lbx_GlbOth_CellClick(int64_t, int64_t)
 {
     Dcb_GlbOth->setEnabled(true);
-    Lbl_GlbOth->SetTextColor(fw::Rgb(0xFFFFFF));
+    Lbl_GlbOth->SetTextColor(fw::Rgb(fw::palette::White));
     return false;
 }
 
@@ -28,7 +26,7 @@ void Ctn_Glb::Lbx_GlbOth_Change()
 
 void Ctn_Glb::Dcb_GlbOth_SelectionChanged()
 {
-    const int i = HandledRow(Dcb_GlbOth);
+    const int i = pages::ActableRow(Dcb_GlbOth, GlbDisplaying);
     const int r = glb::RowIn(RowOth, glb::OthRows);
     if (i < 0 || r < 0)
         return;
@@ -36,7 +34,7 @@ void Ctn_Glb::Dcb_GlbOth_SelectionChanged()
     Lbx_GlbOth->SetCellTextAt(r, 1, Dcb_GlbOth->SelectedRowText());
     for (const glb::ByteWrite& w : glb::OthWrites(r, i))
         DataGlb[w.byte] = w.value;
-    if (r == PerSongRow)
+    if (r == glb::OthPerSongRow)
         fw::MainWindow().ChangeSngPis(0);
 }
 

@@ -9,6 +9,7 @@
 
 #include "framework/Prompts.h"
 #include "model/Module1.h"
+#include "pages/PageGuard.h"
 #include "pages/global/GlbTables.h"
 
 using namespace Module1;
@@ -60,7 +61,7 @@ void Ctn_Glb::Lbx_GlbSys_CellAction(int64_t row, int64_t column)
     const int m = glb::RowIn(row, glb::SysMessages);
     const int j = glb::RowIn(column - 1, glb::SysBytes);
     const SysEdit edit = std::exchange(m_sysEdit, SysEdit{});
-    if (HandledRow(Lbx_GlbSys) < 0 || m < 0 || j < 0)
+    if (pages::ActableRow(Lbx_GlbSys, GlbDisplaying) < 0 || m < 0 || j < 0)
         return;
     // A cell opened and left as it was is only looked at: a loaded byte
     // above 128 that shows "--" keeps its value until "--" is typed.

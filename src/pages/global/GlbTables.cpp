@@ -105,6 +105,16 @@ const MidiParam* MidiParamAt(int row, int column)
     return p ? &*p : nullptr;
 }
 
+int MidiDeviceColumn(int row)
+{
+    for (int column = 1; column <= 4; ++column) {
+        const MidiParam* p = MidiParamAt(row, column);
+        if (p && p->kind == MidiKind::Device)
+            return column;
+    }
+    return -1;
+}
+
 int PedalSourceByte(int row)
 {
     return row == 3 ? 10 : row == 4 ? 13 : -1;
@@ -200,10 +210,10 @@ QString DevCell(int column, const uint8_t* record, const QString& title)
 {
     switch (column) {
     case 1: return title;
-    case 2: return WordAt(DevPortItems(), record[0]);
-    case 3: return WordAt(DevChannelItems(), record[1]);
-    case 4: return WordAt(DevOffsetItems(), record[2]);
-    case 5: return DevScrollCell(record[3], record[2]);
+    case 2: return WordAt(DevPortItems(), record[dev::Port]);
+    case 3: return WordAt(DevChannelItems(), record[dev::Channel]);
+    case 4: return WordAt(DevOffsetItems(), record[dev::Offset]);
+    case 5: return DevScrollCell(record[dev::Scroll], record[dev::Offset]);
     default: return QString();
     }
 }
@@ -266,7 +276,6 @@ constexpr OthRow OthTable[OthRows] = {
 };
 
 constexpr int MaxBankRow = 4;
-constexpr int PerSongRow = 3;
 constexpr int MaxBankHigh = 39;
 
 }  // namespace
@@ -306,7 +315,7 @@ int64_t OthStoredItem(int row, const uint8_t* glb)
         return -1;
     if (row == MaxBankRow)
         return 256 * int64_t(glb[MaxBankHigh]) + glb[OthTable[row].byte];
-    if (row == PerSongRow)
+    if (row == OthPerSongRow)
         return int64_t(glb[OthTable[row].byte]) - 3;
     return glb[OthTable[row].byte];
 }
@@ -324,7 +333,7 @@ std::vector<ByteWrite> OthWrites(int row, int item)
         return {};
     if (row == MaxBankRow)
         return {{MaxBankHigh, uint8_t(item / 256)}, {OthTable[row].byte, uint8_t(item % 256)}};
-    if (row == PerSongRow)
+    if (row == OthPerSongRow)
         return {{OthTable[row].byte, uint8_t(item + 3)}};
     return {{OthTable[row].byte, uint8_t(item)}};
 }

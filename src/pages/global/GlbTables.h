@@ -47,6 +47,9 @@ struct MidiParam {
 };
 // Nullptr where the row has no parameter in that column.
 const MidiParam* MidiParamAt(int row, int column);
+// The column of a row's Device parameter (whose items are the device
+// titles), or -1 for a row without one.
+int MidiDeviceColumn(int row);
 // The source byte of an expression pedal row (10, 13), or -1 for other rows.
 int PedalSourceByte(int row);
 // Whether popup `column` edits something on `row` now: a pedal whose source
@@ -64,6 +67,16 @@ QString MidiCellFromItem(const MidiParam& p, const QString& itemText);
 
 // ---- devices: DataDevTtl and the 8-byte records of DataDevInfo ----
 inline constexpr int Devices = 16;
+// A device's record in DataDevInfo: RecordBytes bytes from Record(d), the
+// first four edited by the page.
+namespace dev {
+inline constexpr int RecordBytes = 8;
+inline constexpr int Record(int64_t d) { return static_cast<int>(RecordBytes * d); }
+inline constexpr int Port = 0;
+inline constexpr int Channel = 1;
+inline constexpr int Offset = 2;  // PC# offset, 0 or 1
+inline constexpr int Scroll = 3;  // max. scroll PC#, without the offset
+}  // namespace dev
 QString DevRowTitle(int d);  // "  Dev.01" ...
 const QStringList& DevPortItems();
 const QStringList& DevChannelItems();
@@ -98,6 +111,8 @@ SysPlace SysAt(int m, int j);
 
 // ---- OTHERS: DataGlb bytes 39..51 in twelve rows ----
 inline constexpr int OthRows = 12;
+inline constexpr int Setlists = 64;     // the setlist titles Operation Mode offers
+inline constexpr int OthPerSongRow = 3;  // Preset/BankSong: the presets per song
 QString OthRowTitle(int row);  // "  Operation Mode" ...
 QString OthCaption(int row);   // the title without its two blanks
 // The popup items of a row; `setlists` are the 64 setlist titles.

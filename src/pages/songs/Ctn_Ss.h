@@ -6,7 +6,8 @@
 // unit and reaches the main window only through fw::MainWindow().
 //
 // The page's code is split by concern:
-//   Ctn_Ss.cpp            layout, wiring, cell painting, the lists' open handlers
+//   Ctn_Ss.cpp            the design tables, layout, cell painting, handler
+//                         wiring, the lists' open handlers
 //   Ctn_Ss_Display.cpp    the display methods and the preset titles shown here
 //   Ctn_Ss_Songs.cpp      song editing: song, slot, tempo, preset assignment, title
 //   Ctn_Ss_Setlists.cpp   setlist editing: setlist, slot, song assignment, title
@@ -15,13 +16,11 @@
 //   SongRows.cpp          what the stored bytes show (widget-free)
 #include <QWidget>
 #include <cstdint>
-#include <optional>
 
 #include "framework/Controls.h"
 #include "framework/ListBox.h"
 #include "framework/PopupMenu.h"
 #include "framework/Timer.h"
-#include "model/BusyScope.h"
 #include "pages/RowDrag.h"
 
 class QMenu;
@@ -159,9 +158,11 @@ public:
     void StopCopyPoll();
 
 private:
-    // "Copy To": the handshake set for `what` (1 song, 2 setlist), the copy
-    // dialog shown modally, then `poll` started.
-    void StartCopy(int64_t what, fw::Timer* poll);
+    void Layout();
+    void CreateControls();
+    void CreateControlsSong();
+    void CreateControlsSetlist();
+    void ConnectHandlers();
 
     // The drags of the four editable lists. The page has one busy flag, held
     // once for whichever list drags; the song list leaves its landing row to
@@ -174,11 +175,6 @@ private:
     void ConnectDrag(fw::ListBox* list, bool (Ctn_Ss::*dragRow)(int), bool (Ctn_Ss::*enter)(), void (Ctn_Ss::*exit)(),
                      bool (Ctn_Ss::*reorder)(int), void (Ctn_Ss::*drop)(), void (Ctn_Ss::*finished)());
 
-    // The cell painting of the six lists: the selected row green with black
-    // text, other rows black (grey while `dragFlag`, if any, is set) with white.
-    void PaintRows(fw::ListBox* list, const int64_t* dragFlag);
-    // The row guard: a selected row within the list's rows, page not busy.
-    bool RowGuard(const fw::ListBox* list) const;
     // The row a double click on an available list assigns, or -1.
     int DoubleClickedRow(fw::ListBox* list);
     // True when `slot` is a row of the preset-slot list (a slot shown).
@@ -197,6 +193,12 @@ private:
     // Row of the available presets / songs for the shown slot `slot`, -1 for none.
     int AvPstRowOfSlot(int64_t slot) const;
     int AvSngRowOfSlot(int64_t slot) const;
+    // Song s's title, from the title array, in its list rows and in every
+    // slot row of the shown setlist that holds it.
+    void ShowSongTitle(int s);
+    // Setlist t's title, from the title array, in its list row and, through
+    // the main window, on the global page.
+    void ShowSetlistTitle(int t);
     // The slot texts, with the title arrays' titles.
     static QString PstSlot(int64_t p);
     static QString SngSlot(int64_t s);

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "dialogs/CopyHandshake.h"
-#include "framework/MainSeam.h"
 #include "model/Module1.h"
 #include "model/Records.h"
 #include "pages/songs/Ctn_Ss.h"
@@ -28,7 +27,7 @@ bool Ctn_Ss::Lbx_SsSng_ContextualMenuAction(const QString& itemText)
 {
     if (itemText != CopyTo)
         return false;
-    StartCopy(CopySong, Tmr_CopySng);
+    copyflow::AskCopy(CopySong, Tmr_CopySng);
     return true;
 }
 
@@ -41,13 +40,8 @@ bool Ctn_Ss::Lbx_SsSet_ContextualMenuAction(const QString& itemText)
 {
     if (itemText != CopyTo)
         return false;
-    StartCopy(CopySetlist, Tmr_CopySet);
+    copyflow::AskCopy(CopySetlist, Tmr_CopySet);
     return true;
-}
-
-void Ctn_Ss::StartCopy(int64_t what, fw::Timer* poll)
-{
-    copyflow::AskCopy(CopyKind(what), poll);
 }
 
 void Ctn_Ss::Tmr_CopySng_Action()
@@ -62,12 +56,7 @@ void Ctn_Ss::Tmr_CopySng_Action()
     // Source and destination may be the same record.
     std::memmove(DataSng[dst], DataSng[src], records::song::CopyBytes);
     TtlSng[dst] = TtlSng[src];
-    Lbx_SsSng->SetCellTextAt(dst, 1, TtlSng[dst]);
-    Lbx_SsAvSng->SetCellTextAt(dst, 1, TtlSng[dst]);
-    for (int j = 0; j < songs::SongSlots; ++j) {
-        if (NrSngInSet[j] == dst)
-            Lbx_SsSngInSet->SetCellTextAt(j, 1, SngSlot(dst));
-    }
+    ShowSongTitle(dst);
     copyflow::CopyCompleted();
 }
 
@@ -81,8 +70,7 @@ void Ctn_Ss::Tmr_CopySet_Action()
         return;
     std::memmove(DataSet[dst], DataSet[src], records::setlist::CopyBytes);
     TtlSet[dst] = TtlSet[src];
-    Lbx_SsSet->SetCellTextAt(dst, 1, TtlSet[dst]);
-    fw::MainWindow().ChangeSetTtl(dst);
+    ShowSetlistTitle(dst);
     copyflow::CopyCompleted();
 }
 

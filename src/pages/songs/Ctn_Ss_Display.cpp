@@ -69,7 +69,7 @@ void Ctn_Ss::FillPstInSngRows(int song)
         return;
     const int count = PstPerSong();
     for (int j = 0; j < count; ++j) {
-        NrPstInSng[j] = songs::SlotNumber(DataSng[song][3 * j], DataSng[song][3 * j + 1]);
+        NrPstInSng[j] = songs::SlotNumber(songs::PresetSlotAt(DataSng[song], j));
         Lbx_SsPstInSng->AddRow(QStringList{songs::PresetSlotLabel(j), PstSlot(NrPstInSng[j])});
     }
 }
@@ -80,7 +80,7 @@ void Ctn_Ss::FillSngInSetRows(int setlist, int digits)
     if (songs::SetlistRow(setlist) < 0)
         return;
     for (int j = 0; j < songs::SongSlots; ++j) {
-        NrSngInSet[j] = songs::SlotNumber(DataSet[setlist][2 * j], DataSet[setlist][2 * j + 1]);
+        NrSngInSet[j] = songs::SlotNumber(songs::SongSlotAt(DataSet[setlist], j));
         Lbx_SsSngInSet->AddRow(QStringList{songs::SongSlotLabel(j, digits), SngSlot(NrSngInSet[j])});
     }
 }
@@ -95,7 +95,7 @@ int Ctn_Ss::SlotTempoRow(int song, int64_t slot) const
 {
     if (songs::SongRow(song) < 0 || !PstSlotShown(slot))
         return -1;
-    return songs::TempoRow(DataSng[song][3 * slot + 2]);
+    return songs::TempoRow(songs::PresetSlotAt(DataSng[song], slot)[songs::SlotTempo]);
 }
 
 int Ctn_Ss::AvPstRowOfSlot(int64_t slot) const
@@ -158,7 +158,7 @@ void Ctn_Ss::DisplaySng(int64_t i)
     const int c = Lbx_SsSet->SelectedRowIndex();
     const int d = Lbx_SsSngInSet->SelectedRowIndex();
     if (songs::SetlistRow(c) >= 0 && d >= 0 && d < songs::SongSlots)
-        NrSngInSet[d] = songs::SlotNumber(DataSet[c][2 * d], DataSet[c][2 * d + 1]);
+        NrSngInSet[d] = songs::SlotNumber(songs::SongSlotAt(DataSet[c], d));
 
     Lbx_SsSng->SetSelectedRowIndex(s);
     RowSng = s;

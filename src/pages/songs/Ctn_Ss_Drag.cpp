@@ -7,6 +7,7 @@
 
 #include "framework/MainSeam.h"
 #include "model/Module1.h"
+#include "model/Records.h"
 #include "pages/songs/Ctn_Ss.h"
 #include "pages/songs/SongRows.h"
 
@@ -38,9 +39,9 @@ void Ctn_Ss::Lbx_SsSng_DropObjectOnRow()
 {
     if (const auto rows = m_dragSng.DropRows(songs::SongCount)) {
         const auto [s, t] = *rows;
-        songs::MoveEntry(&DataSng[0][0], sizeof DataSng[0], 64, songs::SongCount, s, t);
+        songs::MoveEntry(&DataSng[0][0], sizeof DataSng[0], records::song::Bytes, songs::SongCount, s, t);
         for (int i = 0; i < songs::SongCount; ++i)
-            TtlSng[i] = TitleText(DataSng[i] + 18);
+            TtlSng[i] = TitleText(DataSng[i] + records::song::Title);
         DisplaySng(t);
         // The setlist's slots keep their numbers, which now name other songs.
         for (int l = 0; l < Lbx_SsSngInSet->RowCount() && l < songs::SongSlots; ++l)
@@ -56,7 +57,7 @@ void Ctn_Ss::Lbx_SsPstInSng_DropObjectOnRow()
     if (rows && songs::SongRow(g) >= 0) {
         const auto [s, t] = *rows;
         // Only the slots shown move; those past the count stay where they are.
-        songs::MoveEntry(DataSng[g], 3, 3, Lbx_SsPstInSng->RowCount(), s, t);
+        songs::MoveEntry(DataSng[g], records::song::SlotBytes, records::song::SlotBytes, Lbx_SsPstInSng->RowCount(), s, t);
         DisplayPis(t);
     }
     m_dragPis.Finish();
@@ -66,9 +67,9 @@ void Ctn_Ss::Lbx_SsSet_DropObjectOnRow()
 {
     if (const auto rows = m_dragSet.DropRows(songs::SetlistCount)) {
         const auto [s, t] = *rows;
-        songs::MoveEntry(&DataSet[0][0], sizeof DataSet[0], 128, songs::SetlistCount, s, t);
+        songs::MoveEntry(&DataSet[0][0], sizeof DataSet[0], records::setlist::Bytes, songs::SetlistCount, s, t);
         for (int i = 0; i < songs::SetlistCount; ++i)
-            TtlSet[i] = TitleText(DataSet[i] + 112);
+            TtlSet[i] = TitleText(DataSet[i] + records::setlist::Title);
         DisplaySet(t);
         // Every position from source to landing holds another setlist now;
         // the Operation Mode entry shows whichever one its byte names.
@@ -84,7 +85,7 @@ void Ctn_Ss::Lbx_SsSngInSet_DropObjectOnRow()
     const auto rows = m_dragSis.DropRows(Lbx_SsSngInSet->RowCount());
     if (rows && songs::SetlistRow(h) >= 0) {
         const auto [s, t] = *rows;
-        songs::MoveEntry(DataSet[h], 2, 2, songs::SongSlots, s, t);
+        songs::MoveEntry(DataSet[h], records::setlist::SlotBytes, records::setlist::SlotBytes, songs::SongSlots, s, t);
         DisplaySis(t);
     }
     m_dragSis.Finish();

@@ -3,6 +3,8 @@
 // window carries to the global page's Operation Mode entry.
 #include "framework/MainSeam.h"
 #include "model/Module1.h"
+#include "model/Records.h"
+#include "pages/PageGuard.h"
 #include "pages/songs/Ctn_Ss.h"
 #include "pages/songs/SongRows.h"
 
@@ -10,13 +12,13 @@ using namespace Module1;
 
 void Ctn_Ss::Lbx_SsSet_Change()
 {
-    if (!RowGuard(Lbx_SsSet))
+    const int t = pages::ActableRow(Lbx_SsSet, SsDisplaying);
+    if (t < 0)
         return;
-    const int t = Lbx_SsSet->SelectedRowIndex();
     RowSet = t;
     // Only the titles change: the slot column keeps the form it was filled with.
     for (int j = 0; j < songs::SongSlots; ++j) {
-        NrSngInSet[j] = songs::SlotNumber(DataSet[t][2 * j], DataSet[t][2 * j + 1]);
+        NrSngInSet[j] = songs::SlotNumber(songs::SongSlotAt(DataSet[t], j));
         Lbx_SsSngInSet->SetCellTextAt(j, 1, SngSlot(NrSngInSet[j]));
     }
     // Slot 0 may be selected already, and then its handler does not run.
@@ -28,9 +30,10 @@ void Ctn_Ss::Lbx_SsSet_Change()
 
 void Ctn_Ss::Lbx_SsSngInSet_Change()
 {
-    if (!RowGuard(Lbx_SsSngInSet))
+    const int j = pages::ActableRow(Lbx_SsSngInSet, SsDisplaying);
+    if (j < 0)
         return;
-    RowSngInSet = Lbx_SsSngInSet->SelectedRowIndex();
+    RowSngInSet = j;
     Lbx_SsAvSng->SetSelectedRowIndex(AvSngRowOfSlot(RowSngInSet));
 }
 
@@ -40,9 +43,9 @@ void Ctn_Ss::Lbx_SsAvSng_DoubleClick()
     if (r < 0 || songs::SetlistRow(RowSet) < 0 || RowSngInSet < 0 || RowSngInSet >= Lbx_SsSngInSet->RowCount())
         return;
     RowAvSng = r;
-    songs::StoreNumber(DataSet[RowSet] + 2 * RowSngInSet, r);
+    songs::StoreNumber(songs::SongSlotAt(DataSet[RowSet], RowSngInSet), r);
     NrSngInSet[RowSngInSet] = r;
-    const QString title = TitleText(DataSng[r] + 18);
+    const QString title = TitleText(DataSng[r] + records::song::Title);
     Lbx_SsSngInSet->SetCellTextAt(static_cast<int>(RowSngInSet), 1, songs::SongSlotText(r, title));
 }
 
@@ -50,11 +53,15 @@ void Ctn_Ss::Txf_SsSetTtl_KeyUp()
 {
     if (songs::SetlistRow(RowSet) < 0 || !Txf_SsSetTtl->TakeEdit())
         return;
-    uint8_t* field = DataSet[RowSet] + 112;
+    uint8_t* field = DataSet[RowSet] + records::setlist::Title;
     StoreTitle(field, Txf_SsSetTtl->Text());
-    const QString t = TitleText(field);
-    Lbx_SsSet->SetCellTextAt(static_cast<int>(RowSet), 1, t);
+    TtlSet[RowSet] = TitleText(field);
+    ShowSetlistTitle(static_cast<int>(RowSet));
+}
+
+void Ctn_Ss::ShowSetlistTitle(int t)
+{
+    Lbx_SsSet->SetCellTextAt(t, 1, TtlSet[t]);
     // ChangeSetTtl reads the title array.
-    TtlSet[RowSet] = t;
-    fw::MainWindow().ChangeSetTtl(RowSet);
+    fw::MainWindow().ChangeSetTtl(t);
 }

@@ -2,6 +2,8 @@
 // a preset put into the current slot by a double click, and the song title.
 // The edits act on RowSng and RowPstInSng, which name the rows shown selected.
 #include "model/Module1.h"
+#include "model/Records.h"
+#include "pages/PageGuard.h"
 #include "pages/songs/Ctn_Ss.h"
 #include "pages/songs/SongRows.h"
 
@@ -9,9 +11,9 @@ using namespace Module1;
 
 void Ctn_Ss::Lbx_SsSng_Change()
 {
-    if (!RowGuard(Lbx_SsSng))
+    const int r = pages::ActableRow(Lbx_SsSng, SsDisplaying);
+    if (r < 0)
         return;
-    const int r = Lbx_SsSng->SelectedRowIndex();
     RowSng = r;
     // Before any slot or tempo row is selected: with no slot shown (a count
     // of 0) the slot handler does not run, and a stale slot must not take the
@@ -27,9 +29,9 @@ void Ctn_Ss::Lbx_SsSng_Change()
 
 void Ctn_Ss::Lbx_SsPstInSng_Change()
 {
-    if (!RowGuard(Lbx_SsPstInSng))
+    const int j = pages::ActableRow(Lbx_SsPstInSng, SsDisplaying);
+    if (j < 0)
         return;
-    const int j = Lbx_SsPstInSng->SelectedRowIndex();
     RowPstInSng = j;
     Lbx_SsAvPst->SetSelectedRowIndex(AvPstRowOfSlot(j));
     // The tempo handler writes back the code this row was chosen from.
@@ -41,7 +43,7 @@ int Ctn_Ss::DoubleClickedRow(fw::ListBox* list)
     // Even while the page is busy, a list without a selection takes its last row.
     if (list->SelectedRowIndex() < 0)
         list->SetSelectedRowIndex(list->RowCount() - 1);
-    return RowGuard(list) ? list->SelectedRowIndex() : -1;
+    return pages::ActableRow(list, SsDisplaying);
 }
 
 void Ctn_Ss::Lbx_SsAvPst_DoubleClick()
@@ -50,20 +52,21 @@ void Ctn_Ss::Lbx_SsAvPst_DoubleClick()
     if (p < 0 || songs::SongRow(RowSng) < 0 || !PstSlotShown(RowPstInSng))
         return;
     RowAvPst = p;
-    songs::StoreNumber(DataSng[RowSng] + 3 * RowPstInSng, p);
+    songs::StoreNumber(songs::PresetSlotAt(DataSng[RowSng], RowPstInSng), p);
     NrPstInSng[RowPstInSng] = p;
-    const QString title = TitleText(DataPst[p] + 78);
+    const QString title = TitleText(DataPst[p] + records::preset::Title);
     Lbx_SsPstInSng->SetCellTextAt(static_cast<int>(RowPstInSng), 1, songs::PresetSlotText(p, title));
 }
 
 void Ctn_Ss::Dcb_SngBpm_SelectionChanged()
 {
-    const int k = Dcb_SngBpm->SelectedRowIndex();
-    if (k < 0 || k >= Dcb_SngBpm->RowCount() || SsDisplaying != 0)
+    const int k = pages::ActableRow(Dcb_SngBpm, SsDisplaying);
+    if (k < 0)
         return;
     if (songs::SongRow(RowSng) < 0 || !PstSlotShown(RowPstInSng))
         return;
-    DataSng[RowSng][3 * RowPstInSng + 2] = static_cast<uint8_t>(k + songs::TempoCodeFirst);
+    songs::PresetSlotAt(DataSng[RowSng], RowPstInSng)[songs::SlotTempo] =
+        static_cast<uint8_t>(k + songs::TempoCodeFirst);
 }
 
 void Ctn_Ss::Txf_SsSngTtl_KeyUp()
@@ -71,15 +74,18 @@ void Ctn_Ss::Txf_SsSngTtl_KeyUp()
     // No busy guard: a key in the title field is always the user's.
     if (songs::SongRow(RowSng) < 0 || !Txf_SsSngTtl->TakeEdit())
         return;
-    uint8_t* field = DataSng[RowSng] + 18;
+    uint8_t* field = DataSng[RowSng] + records::song::Title;
     StoreTitle(field, Txf_SsSngTtl->Text());
-    const QString t = TitleText(field);
-    TtlSng[RowSng] = t;
-    const int row = static_cast<int>(RowSng);
-    Lbx_SsSng->SetCellTextAt(row, 1, t);
-    Lbx_SsAvSng->SetCellTextAt(row, 1, t);
+    TtlSng[RowSng] = TitleText(field);
+    ShowSongTitle(static_cast<int>(RowSng));
+}
+
+void Ctn_Ss::ShowSongTitle(int s)
+{
+    Lbx_SsSng->SetCellTextAt(s, 1, TtlSng[s]);
+    Lbx_SsAvSng->SetCellTextAt(s, 1, TtlSng[s]);
     for (int l = 0; l < songs::SongSlots; ++l) {
-        if (NrSngInSet[l] == RowSng)
-            Lbx_SsSngInSet->SetCellTextAt(l, 1, SngSlot(RowSng));
+        if (NrSngInSet[l] == s)
+            Lbx_SsSngInSet->SetCellTextAt(l, 1, SngSlot(s));
     }
 }

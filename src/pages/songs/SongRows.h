@@ -10,13 +10,15 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "model/Records.h"
+
 namespace songs {
 
 inline constexpr int SongCount = 870;
 inline constexpr int PresetCount = 870;  // the global preset (870) has no row
 inline constexpr int SetlistCount = 64;
-inline constexpr int SongSlots = 56;     // per setlist
-inline constexpr int PresetSlots = 6;    // per song record
+inline constexpr int SongSlots = Module1::records::setlist::Slots;
+inline constexpr int PresetSlots = Module1::records::song::Slots;
 inline constexpr int TempoCodeFirst = 39;  // "Global"
 inline constexpr int TempoCodeLast = 211;  // "None"
 
@@ -25,11 +27,25 @@ int SlotsInUse(uint8_t countByte);
 
 // A slot's number, high byte first, and back.
 inline int64_t SlotNumber(uint8_t high, uint8_t low) { return int64_t(high) * 256 + low; }
+inline int64_t SlotNumber(const uint8_t* slot) { return SlotNumber(slot[0], slot[1]); }
 inline void StoreNumber(uint8_t* slot, int n)
 {
     slot[0] = static_cast<uint8_t>(n / 256);
     slot[1] = static_cast<uint8_t>(n % 256);
 }
+
+// The first byte of preset slot `slot` of a song record, and of song slot
+// `slot` of a setlist record; the caller keeps `slot` within the record's slots.
+inline uint8_t* PresetSlotAt(uint8_t* song, int64_t slot)
+{
+    return song + Module1::records::song::SlotBytes * slot;
+}
+inline uint8_t* SongSlotAt(uint8_t* setlist, int64_t slot)
+{
+    return setlist + Module1::records::setlist::SlotBytes * slot;
+}
+// A preset slot's tempo code, after its number.
+inline constexpr int SlotTempo = Module1::records::song::SlotTempo;
 
 // The row naming a stored number, or -1 when it names none.
 int PresetRow(int64_t p);

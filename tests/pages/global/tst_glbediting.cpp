@@ -11,15 +11,15 @@
 #include "model/Module1.h"
 #include "pages/ControlArrays.h"
 #include "pages/global/Ctn_Glb.h"
-#include "support/GlobalPage.h"
+#include "pages/global/GlobalPage.h"
+#include "support/Drivers.h"
 #include "support/ImageDiff.h"
 
 using namespace Module1;
+using drive::Choose;
+using drive::ClickCell;
 using support::ByteChange;
 using support::ChangedBytes;
-using support::ClickCell;
-using support::Choose;
-using support::Items;
 
 namespace {
 
@@ -278,7 +278,7 @@ void TestGlbEditing::deviceTitleRenamesPopupRowInPlace()
     QStringList popups[4];
     int selected[4];
     for (int i = 0; i < 4; ++i) {
-        popups[i] = Items(SelDcb_GlbMidi[i]);
+        popups[i] = drive::Rows(SelDcb_GlbMidi[i]);
         selected[i] = SelDcb_GlbMidi[i]->SelectedRowIndex();
     }
     const auto before = support::Snapshot();
@@ -297,7 +297,7 @@ void TestGlbEditing::deviceTitleRenamesPopupRowInPlace()
     for (int i = 0; i < 4; ++i) {
         if (i + 1 == popup)
             popups[i][device] = QStringLiteral("Renamed");
-        QCOMPARE(Items(SelDcb_GlbMidi[i]), popups[i]);
+        QCOMPARE(drive::Rows(SelDcb_GlbMidi[i]), popups[i]);
         QCOMPARE(SelDcb_GlbMidi[i]->SelectedRowIndex(), selected[i]);
     }
     if (popup)

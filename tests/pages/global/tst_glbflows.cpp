@@ -15,18 +15,19 @@
 #include "files/DataFile.h"
 #include "pages/ControlArrays.h"
 #include "pages/global/Ctn_Glb.h"
+#include "pages/global/GlobalPage.h"
+#include "pages/global/GlobalSession.h"
 #include "pages/preset/Ctn_Pst.h"
 #include "pages/songs/Ctn_Ss.h"
 #include "pages/switch/Ctn_Sw.h"
-#include "support/GlobalPage.h"
-#include "support/GlobalSession.h"
+#include "support/Drivers.h"
 
 using namespace Module1;
+using drive::ClickCell;
+using drive::Column;
 using support::ByteChange;
 using support::ChangedBytes;
-using support::ClickCell;
 using support::FileChanges;
-using support::Items;
 using support::Pick;
 using support::Press;
 using support::RowCells;
@@ -35,14 +36,6 @@ using support::Snapshot;
 namespace {
 
 using Changes = QList<ByteChange>;
-
-QStringList Column(const fw::ListBox* l, int column)
-{
-    QStringList out;
-    for (int r = 0; r < l->RowCount(); ++r)
-        out << l->CellTextAt(r, column);
-    return out;
-}
 
 QStringList DefaultDeviceTitles()
 {
@@ -182,7 +175,7 @@ void TestGlbFlows::browseThePageThenSave()
     QCOMPARE((QStringList{g->Lbl_GlbMidi1->Text(), g->Lbl_GlbMidi2->Text(), g->Lbl_GlbMidi3->Text(),
                           g->Lbl_GlbMidi4->Text()}),
              (QStringList{"In Port", "In Channel", "Out/Thru", "Dup PC"}));
-    QCOMPARE(Items(g->Dcb_GlbMidi1), (QStringList{"MIDI In", "USB"}));
+    QCOMPARE(drive::Rows(g->Dcb_GlbMidi1), (QStringList{"MIDI In", "USB"}));
 
     QCOMPARE(g->Lbx_GlbDev->RowCount(), 16);
     QCOMPARE(Column(g->Lbx_GlbDev, 1), DefaultDeviceTitles());
@@ -332,18 +325,18 @@ void TestGlbFlows::editEveryListThenSave()
     titles[3] = QStringLiteral("Synth");
     QCOMPARE(Column(g->Lbx_GlbDev, 1), titles);
     QCOMPARE(g->Lbx_GlbMidi->CellTextAt(2, 1), QStringLiteral("Device (Synth)"));
-    QCOMPARE(Items(g->Dcb_GlbMidi1), titles);
+    QCOMPARE(drive::Rows(g->Dcb_GlbMidi1), titles);
     QCOMPARE(g->Dcb_GlbMidi1->SelectedRowIndex(), 3);
     for (fw::ListBox* l : {p->Lbx_PstMidi, s->Lbx_SwMidi})
         QVERIFY(RowCells(l, 0).contains(QStringLiteral("Device (Synth)")));
     for (fw::PopupMenu* d : {p->Dcb_PstMidi2, s->Dcb_SwMidi2}) {
-        QCOMPARE(Items(d), titles);
+        QCOMPARE(drive::Rows(d), titles);
         QCOMPARE(d->SelectedRowIndex(), 3);
     }
     // Back on XPDL.1 and on Expression, its device popup lists the new name too.
     ClickCell(g->Lbx_GlbMidi, 3, 0);
     Pick(g->Dcb_GlbMidi1, QStringLiteral("Expression"));
-    QCOMPARE(Items(g->Dcb_GlbMidi2), titles);
+    QCOMPARE(drive::Rows(g->Dcb_GlbMidi2), titles);
     Pick(g->Dcb_GlbMidi1, QStringLiteral("Switches-NO"));
 
     // Channel 10, programs counted from 0, at most 100.

@@ -7,16 +7,17 @@
 #include "device/Ctn_Trn.h"
 #include "model/Module1.h"
 #include "pages/global/Ctn_Glb.h"
+#include "pages/global/GlobalPage.h"
 #include "pages/midi/MidiSlot.h"
 #include "pages/preset/Ctn_Pst.h"
 #include "pages/songs/Ctn_Ss.h"
 #include "pages/switch/Ctn_Sw.h"
-#include "support/GlobalPage.h"
+#include "support/Drivers.h"
 #include "support/ImageDiff.h"
 
 using namespace Module1;
-using support::ClickCell;
-using support::Choose;
+using drive::Choose;
+using drive::ClickCell;
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include "model/Module1.h"
 #include "pages/ControlArrays.h"
 #include "pages/global/Ctn_Glb.h"
-#include "support/GlobalPage.h"
+#include "pages/global/GlobalPage.h"
+#include "support/Drivers.h"
 #include "support/ImageDiff.h"
 
 using namespace Module1;
+using drive::ClickCell;
 using support::ChangedBytes;
-using support::ClickCell;
-using support::Items;
 using support::RowCells;
 
 namespace {
@@ -173,16 +173,16 @@ void TestGlbPage::defaultImagePopups()
     QCOMPARE(MidiCaptions(), (QStringList{"In Port", "In Channel", "Out/Thru", "Dup PC"}));
     QCOMPARE(MidiCaptionColours(), QList<QColor>(4, White));
     QCOMPARE(MidiEnabled(), QList<bool>(4, true));
-    QCOMPARE(Items(g.Dcb_GlbMidi1), (QStringList{"MIDI In", "USB"}));
+    QCOMPARE(drive::Rows(g.Dcb_GlbMidi1), (QStringList{"MIDI In", "USB"}));
     QCOMPARE(g.Dcb_GlbMidi2->RowCount(), 17);
     QCOMPARE(g.Dcb_GlbMidi2->SelectedRowText(), QStringLiteral("None"));
-    QCOMPARE(Items(g.Dcb_GlbMidi3), (QStringList{"Out", "Thru"}));
-    QCOMPARE(Items(g.Dcb_GlbMidi4), (QStringList{"Send", "Skip"}));
+    QCOMPARE(drive::Rows(g.Dcb_GlbMidi3), (QStringList{"Out", "Thru"}));
+    QCOMPARE(drive::Rows(g.Dcb_GlbMidi4), (QStringList{"Send", "Skip"}));
     QCOMPARE(g.Dcb_GlbMidi1->SelectedRowIndex(), 0);
     QCOMPARE(g.Dcb_GlbMidi4->SelectedRowIndex(), 0);
 
     QCOMPARE(g.Txf_GlbDevTtl->Text(), QStringLiteral("Device.01"));
-    QCOMPARE(Items(g.Dcb_GlbDev1), (QStringList{"MIDI OUT", "USB"}));
+    QCOMPARE(drive::Rows(g.Dcb_GlbDev1), (QStringList{"MIDI OUT", "USB"}));
     QCOMPARE(g.Dcb_GlbDev2->SelectedRowText(), QStringLiteral("01"));
     QCOMPARE(g.Dcb_GlbDev3->SelectedRowText(), QStringLiteral("1"));
     QCOMPARE(g.Dcb_GlbDev4->RowCount(), 127);

@@ -8,15 +8,16 @@
 #include "model/Module1.h"
 #include "pages/global/Ctn_Glb.h"
 #include "pages/global/GlbTables.h"
-#include "support/GlobalPage.h"
+#include "pages/global/GlobalPage.h"
+#include "support/Drivers.h"
 #include "support/ImageDiff.h"
 #include "support/ScriptedPrompts.h"
 
 using namespace Module1;
+using drive::ClickCell;
 using support::ByteChange;
-using support::ChangedBytes;
 using support::CellEditor;
-using support::ClickCell;
+using support::ChangedBytes;
 using support::EndEditWith;
 using support::TypeInCell;
 

@@ -149,14 +149,18 @@ void TestGlbTables::midiPopupsInUse_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("source");  // byte 10 and 13
     QTest::addColumn<QStringList>("captions");
-    QTest::newRow("row 0") << 0 << 0 << QStringList{"In Port", "In Channel", "Out/Thru", "Dup PC"};
-    QTest::newRow("row 1") << 1 << 0 << QStringList{"Send", "Receive", "Null", "Null"};
-    QTest::newRow("row 2") << 2 << 0 << QStringList{"Device", "CC#", "On.Value", "Off.Value"};
-    QTest::newRow("row 3 Expression") << 3 << 0 << QStringList{"Source", "Device", "CC#", "Null"};
-    QTest::newRow("row 3 Switches-NC") << 3 << 2 << QStringList{"Source", "Null", "Null", "Null"};
-    QTest::newRow("row 4 Disabled") << 4 << 3 << QStringList{"Source", "Null", "Null", "Null"};
-    QTest::newRow("row 4 source 200") << 4 << 200 << QStringList{"Source", "Null", "Null", "Null"};
-    QTest::newRow("row 5") << 5 << 0 << QStringList{"XPDL Rate", "Null", "Null", "Null"};
+    QTest::addColumn<int>("deviceColumn");  // in use or not
+    const QStringList none{"Null", "Null", "Null", "Null"};
+    QTest::newRow("row 0") << 0 << 0 << QStringList{"In Port", "In Channel", "Out/Thru", "Dup PC"} << -1;
+    QTest::newRow("row 1") << 1 << 0 << QStringList{"Send", "Receive", "Null", "Null"} << -1;
+    QTest::newRow("row 2") << 2 << 0 << QStringList{"Device", "CC#", "On.Value", "Off.Value"} << 1;
+    QTest::newRow("row 3 Expression") << 3 << 0 << QStringList{"Source", "Device", "CC#", "Null"} << 2;
+    QTest::newRow("row 3 Switches-NC") << 3 << 2 << QStringList{"Source", "Null", "Null", "Null"} << 2;
+    QTest::newRow("row 4 Disabled") << 4 << 3 << QStringList{"Source", "Null", "Null", "Null"} << 2;
+    QTest::newRow("row 4 source 200") << 4 << 200 << QStringList{"Source", "Null", "Null", "Null"} << 2;
+    QTest::newRow("row 5") << 5 << 0 << QStringList{"XPDL Rate", "Null", "Null", "Null"} << -1;
+    QTest::newRow("row -1") << -1 << 0 << none << -1;
+    QTest::newRow("row 6") << 6 << 0 << none << -1;
 }
 
 void TestGlbTables::midiPopupsInUse()
@@ -164,11 +168,13 @@ void TestGlbTables::midiPopupsInUse()
     QFETCH(int, row);
     QFETCH(int, source);
     QFETCH(QStringList, captions);
+    QFETCH(int, deviceColumn);
     const Glb g{{10, source}, {13, source}};
     for (int c = 1; c <= 4; ++c) {
         QCOMPARE(MidiCaption(row, c, g.b), captions[c - 1]);
         QCOMPARE(MidiInUse(row, c, g.b), captions[c - 1] != QLatin1String("Null"));
     }
+    QCOMPARE(MidiDeviceColumn(row), deviceColumn);
 }
 
 // A choice in a popup writes the cell the full fill would write for the

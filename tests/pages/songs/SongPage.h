@@ -1,24 +1,18 @@
 #pragma once
 // The song and setlist page built alone on the default image, shown, with the
-// user's gestures: a click or double click on a row, a tempo chosen from the
-// popup's list, text typed into a title field.
-#include <QAbstractItemView>
+// user's gestures the shared drivers do not make: a double click or right
+// click on a row, a title field's text replaced. (Clicks, popup picks and
+// list columns: tests/support/Drivers.h and PopupDrive.h.)
 #include <QtTest>
 
 #include "model/Module1.h"
 #include "pages/songs/Ctn_Ss.h"
+#include "support/Drivers.h"
 #include "support/ImageDiff.h"
+#include "support/PopupDrive.h"
 #include "support/RecordingMain.h"
 
 namespace songtest {
-
-inline QStringList Column(const fw::ListBox* l, int column)
-{
-    QStringList out;
-    for (int r = 0; r < l->RowCount(); ++r)
-        out << l->CellTextAt(r, column);
-    return out;
-}
 
 // Item `item` of area `area` in a snapshot of the image.
 inline uint8_t* In(std::vector<uint8_t>& image, int area, int item)
@@ -69,8 +63,6 @@ struct SongPage {
         return l->visualRect(l->model()->index(row, 1)).center();
     }
 
-    void Click(fw::ListBox* l, int row) { QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, CellCentre(l, row)); }
-
     void DoubleClick(fw::ListBox* l, int row)
     {
         QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, CellCentre(l, row));
@@ -83,28 +75,13 @@ struct SongPage {
         QTest::mouseClick(page.windowHandle(), Qt::RightButton, {}, at);
     }
 
-    void Choose(fw::PopupMenu* p, int row)
-    {
-        p->showPopup();
-        QAbstractItemView* v = p->view();
-        QTRY_VERIFY(v->isVisible());
-        v->setCurrentIndex(v->model()->index(row, 0));
-        QTest::keyClick(v, Qt::Key_Return);
-        QTRY_VERIFY(!v->isVisible());
-    }
-
     // Replaces the field's text as a user does: select all, then type.
     void Type(fw::TextField* f, const QString& text)
     {
         f->setFocus();
         QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(f, Qt::Key_Delete);
-        for (const QChar c : text) {
-            if (c.unicode() < 128)
-                QTest::keyClick(f, c.toLatin1());
-            else  // a key of another layout: its text, no key code of ours
-                QTest::sendKeyEvent(QTest::Click, f, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
+        drive::Type(f, text);
     }
 };
 

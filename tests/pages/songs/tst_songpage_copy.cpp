@@ -8,7 +8,7 @@
 #include "support/FrameworkDrivers.h"
 
 using namespace Module1;
-using songtest::Column;
+using drive::Column;
 using songtest::SongPage;
 using support::ByteChange;
 using RunModes = fw::Timer::RunModes;
@@ -62,7 +62,7 @@ private slots:
             }
         });
         Ctn_Ss& p = f.page;
-        f.Click(p.Lbx_SsSng, 869);
+        drive::ClickCell(p.Lbx_SsSng, 869);
         const std::vector<uint8_t> before = support::Snapshot();
         const QStringList slotRows = Column(p.Lbx_SsPstInSng, 1);
         QList<ByteChange> expected = RecordChanges(1, 0, DataSng[0], DataSng[869], 34);
@@ -98,7 +98,7 @@ private slots:
             StoreTitle(DataSet[1] + 112, QStringLiteral("Encore"));
         });
         Ctn_Ss& p = f.page;
-        f.Click(p.Lbx_SsSet, 1);
+        drive::ClickCell(p.Lbx_SsSet, 1);
         const std::vector<uint8_t> before = support::Snapshot();
         const QStringList slotRows = Column(p.Lbx_SsSngInSet, 1);
         const QList<ByteChange> expected = RecordChanges(2, 8, DataSet[8], DataSet[1], 128);
@@ -174,10 +174,10 @@ private slots:
     {
         SongPage f;
         Ctn_Ss& p = f.page;
-        f.Click(p.Lbx_SsSng, 2);
+        drive::ClickCell(p.Lbx_SsSng, 2);
         AnswerDialog(Answer::Copy, 20);
         QVERIFY(p.Lbx_SsSng_ContextualMenuAction(QStringLiteral("Copy To")));
-        f.Click(p.Lbx_SsSng, 5);
+        drive::ClickCell(p.Lbx_SsSng, 5);
         p.Tmr_CopySng_Action();
         QCOMPARE(TtlSng[20], QStringLiteral("Song.006"));
         QCOMPARE(DataSng[20][23], uint8_t('0'));
@@ -193,7 +193,7 @@ private slots:
 
         f.main.calls.clear();
         const std::vector<uint8_t> before = support::Snapshot();
-        f.Click(p.Lbx_SsSet, 63);
+        drive::ClickCell(p.Lbx_SsSet, 63);
         AnswerDialog(Answer::Copy, 63);
         p.Lbx_SsSet_ContextualMenuAction(QStringLiteral("Copy To"));
         p.Tmr_CopySet_Action();
@@ -208,8 +208,8 @@ private slots:
         SongPage f;
         Ctn_Ss& p = f.page;
         ScriptedMenus menus;
-        f.Click(p.Lbx_SsSng, 2);
-        f.Click(p.Lbx_SsSet, 3);
+        drive::ClickCell(p.Lbx_SsSng, 2);
+        drive::ClickCell(p.Lbx_SsSet, 3);
         menus.Choose(QStringLiteral("Copy To"));
         AnswerDialog(Answer::Copy, 30);
         f.RightClick(p.Lbx_SsSng, 7);
@@ -284,7 +284,7 @@ private slots:
             DataSet[7][3] = 77;
         });
         Ctn_Ss& p = f.page;
-        f.Click(setlist ? p.Lbx_SsSet : p.Lbx_SsSng, 7);
+        drive::ClickCell(setlist ? p.Lbx_SsSet : p.Lbx_SsSng, 7);
         const std::vector<uint8_t> before = support::Snapshot();
         const QStringList songs = Column(p.Lbx_SsSng, 1), sets = Column(p.Lbx_SsSet, 1);
 

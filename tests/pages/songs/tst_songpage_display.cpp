@@ -7,7 +7,7 @@
 #include "SongPage.h"
 
 using namespace Module1;
-using songtest::Column;
+using drive::Column;
 using songtest::SongPage;
 
 namespace {
@@ -144,7 +144,7 @@ private slots:
         auto labels = [&] { return QStringList{f.page.Lbx_SsSngInSet->CellTextAt(0, 0),
                                                f.page.Lbx_SsSngInSet->CellTextAt(55, 0)}; };
         QCOMPARE(labels(), (QStringList{" S.001", " S.056"}));
-        f.Click(f.page.Lbx_SsSet, 2);
+        drive::ClickCell(f.page.Lbx_SsSet, 2);
         QCOMPARE(labels(), (QStringList{" S.001", " S.056"}));
         f.page.DisplaySet(4);
         QCOMPARE(labels(), (QStringList{" S.01", " S.56"}));
@@ -205,8 +205,8 @@ private slots:
     void displaySngReadsTheSelectedSongSlot()
     {
         SongPage f;
-        f.Click(f.page.Lbx_SsSet, 5);
-        f.Click(f.page.Lbx_SsSngInSet, 12);
+        drive::ClickCell(f.page.Lbx_SsSet, 5);
+        drive::ClickCell(f.page.Lbx_SsSngInSet, 12);
         DataSet[5][24] = 2; DataSet[5][25] = 88;  // slot 12 now holds song 600
         f.page.DisplaySng(3);
         QCOMPARE(f.page.NrSngInSet[12], 600);
@@ -295,7 +295,7 @@ private slots:
             }
         });
         Ctn_Ss& p = f.page;
-        f.Click(p.Lbx_SsPstInSng, 1);
+        drive::ClickCell(p.Lbx_SsPstInSng, 1);
         f.DoubleClick(p.Lbx_SsAvPst, 44);  // slot 1 takes preset 44 as well
         const QStringList before = Column(p.Lbx_SsPstInSng, 1);
         QStringList avBefore = Column(p.Lbx_SsAvPst, 1);

@@ -10,7 +10,7 @@
 #include "support/FrameworkDrivers.h"
 
 using namespace Module1;
-using songtest::Column;
+using drive::Column;
 using songtest::SongPage;
 using support::ByteChange;
 
@@ -148,8 +148,8 @@ private slots:
         QFETCH(bool, outAndBack);
         SongPage f(DistinctRecords);
         Ctn_Ss& p = f.page;
-        f.Click(p.Lbx_SsSng, 12);
-        f.Click(p.Lbx_SsSet, 7);
+        drive::ClickCell(p.Lbx_SsSng, 12);
+        drive::ClickCell(p.Lbx_SsSet, 7);
         std::vector<uint8_t> expected = support::Snapshot();
         // The expected tables, written into the image and read back.
         {
@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(p.Lbx_SsSng->CellTextAt(10, 1), QStringLiteral("Moved"));
 
         Run(p, Of(p, "preset slots"), Drag(3, 1));
-        f.Choose(p.Dcb_SngBpm, 0);
+        support::PickAsUser(p.Dcb_SngBpm, 0);
         QCOMPARE(int(DataSng[10][3 * 1 + 2]), 39);
 
         Run(p, Of(p, "setlists"), Drag(0, 7));
@@ -338,7 +338,7 @@ private slots:
         }
         QCOMPARE(support::ChangedBytes(before), QList<ByteChange>{});
         // The page answers again: a click selects and is handled.
-        f.Click(p.Lbx_SsSng, 40);
+        drive::ClickCell(p.Lbx_SsSng, 40);
         QCOMPARE(p.RowSng, 40);
     }
 
@@ -355,7 +355,7 @@ private slots:
         QCOMPARE(p.DragSetRow, 4);
         QCOMPARE(p.Lbx_SsSet->BackgroundColorAt(1, 0), QColor(0x4F, 0x4F, 0x4F));
         // Idle while the drag is over the page.
-        f.Click(p.Lbx_SsSng, 30);
+        drive::ClickCell(p.Lbx_SsSng, 30);
         f.DoubleClick(p.Lbx_SsAvPst, 200);
         QCOMPARE(p.RowSng, 0);
         QCOMPARE(support::ChangedBytes(before), QList<ByteChange>{});

@@ -9,7 +9,7 @@
 #include "SongPage.h"
 
 using namespace Module1;
-using songtest::Column;
+using drive::Column;
 using songtest::SongPage;
 using support::ByteChange;
 
@@ -56,22 +56,22 @@ private slots:
         const std::vector<uint8_t> before = support::Snapshot();
 
         for (int song : {12, 3, 869, 0}) {
-            f.Click(p.Lbx_SsSng, song);
+            drive::ClickCell(p.Lbx_SsSng, song);
             QCOMPARE(p.RowSng, song);
             QCOMPARE(p.RowPstInSng, 0);
             QCOMPARE(p.Lbx_SsPstInSng->RowCount(), count);
             for (int j = count - 1; j >= 0; --j) {
-                f.Click(p.Lbx_SsPstInSng, j);
+                drive::ClickCell(p.Lbx_SsPstInSng, j);
                 QCOMPARE(p.RowPstInSng, j);
                 QCOMPARE(p.Dcb_SngBpm->SelectedRowIndex(), codes[j] - 39);
                 QCOMPARE(p.Lbx_SsAvPst->SelectedRowIndex(), j);
             }
         }
         for (int setlist : {3, 63, 0}) {
-            f.Click(p.Lbx_SsSet, setlist);
+            drive::ClickCell(p.Lbx_SsSet, setlist);
             QCOMPARE(p.RowSet, setlist);
             for (int slot : {7, 55, 0}) {
-                f.Click(p.Lbx_SsSngInSet, slot);
+                drive::ClickCell(p.Lbx_SsSngInSet, slot);
                 QCOMPARE(p.RowSngInSet, slot);
                 QCOMPARE(p.Lbx_SsAvSng->SelectedRowIndex(), slot);
             }
@@ -88,8 +88,8 @@ private slots:
             DataSet[3][0] = 1; DataSet[3][1] = 144;  // setlist 3, slot 0: song 400
         });
         Ctn_Ss& p = f.page;
-        f.Click(p.Lbx_SsPstInSng, 2);
-        f.Click(p.Lbx_SsSngInSet, 5);
+        drive::ClickCell(p.Lbx_SsPstInSng, 2);
+        drive::ClickCell(p.Lbx_SsSngInSet, 5);
         QList<int64_t> slotAtTempo;
         connect(p.Dcb_SngBpm, &fw::PopupMenu::SelectionChanged, this, [&] { slotAtTempo << p.RowPstInSng; });
         QList<int64_t> seenBySlotHandler;
@@ -97,8 +97,8 @@ private slots:
             seenBySlotHandler << p.NrSngInSet[0] << p.Lbx_SsAvSng->SelectedRowIndex();
         });
 
-        f.Click(p.Lbx_SsSng, 12);
-        f.Click(p.Lbx_SsSet, 3);
+        drive::ClickCell(p.Lbx_SsSng, 12);
+        drive::ClickCell(p.Lbx_SsSet, 3);
 
         QVERIFY(!slotAtTempo.isEmpty());
         QCOMPARE(slotAtTempo, QList<int64_t>(slotAtTempo.size(), 0));
@@ -136,8 +136,8 @@ private slots:
         QFETCH(QString, text);
         SongPage f([] { DataSng[12][5] = 120; });
         Ctn_Ss& p = f.page;
-        f.Click(p.Lbx_SsSng, 12);
-        f.Click(p.Lbx_SsSet, 2);
+        drive::ClickCell(p.Lbx_SsSng, 12);
+        drive::ClickCell(p.Lbx_SsSet, 2);
         const std::vector<uint8_t> before = support::Snapshot();
         QList<ByteChange> expected;
         // Called before the gesture, with the byte as it stands.
@@ -150,7 +150,7 @@ private slots:
         if (kind == "preset") {
             expect(1, 12, 6, high);
             expect(1, 12, 7, low);
-            f.Click(p.Lbx_SsPstInSng, 2);
+            drive::ClickCell(p.Lbx_SsPstInSng, 2);
             f.DoubleClick(p.Lbx_SsAvPst, row);
             QCOMPARE(p.Lbx_SsPstInSng->CellTextAt(2, 1), text);
             QCOMPARE(p.Lbx_SsPstInSng->CellTextAt(2, 0), QStringLiteral(" P.3"));
@@ -161,7 +161,7 @@ private slots:
         } else if (kind == "song") {
             expect(2, 2, 10, high);
             expect(2, 2, 11, low);
-            f.Click(p.Lbx_SsSngInSet, 5);
+            drive::ClickCell(p.Lbx_SsSngInSet, 5);
             f.DoubleClick(p.Lbx_SsAvSng, row);
             QCOMPARE(p.Lbx_SsSngInSet->CellTextAt(5, 1), text);
             QCOMPARE(p.NrSngInSet[5], row);
@@ -169,10 +169,10 @@ private slots:
             QCOMPARE(p.Lbx_SsSngInSet->SelectedRowIndex(), 5);
             QVERIFY(f.main.calls.isEmpty());
         } else {
-            f.Click(p.Lbx_SsPstInSng, 1);
+            drive::ClickCell(p.Lbx_SsPstInSng, 1);
             QCOMPARE(p.Dcb_SngBpm->SelectedRowText(), QStringLiteral("120"));
             expect(1, 12, 5, low);
-            f.Choose(p.Dcb_SngBpm, row);
+            support::PickAsUser(p.Dcb_SngBpm, row);
         }
         QCOMPARE(support::ChangedBytes(before), expected);
     }
@@ -183,8 +183,8 @@ private slots:
     {
         SongPage f;
         Ctn_Ss& p = f.page;
-        f.Click(p.Lbx_SsPstInSng, 1);
-        f.Click(p.Lbx_SsSngInSet, 9);
+        drive::ClickCell(p.Lbx_SsPstInSng, 1);
+        drive::ClickCell(p.Lbx_SsSngInSet, 9);
 
         std::vector<uint8_t> before = support::Snapshot();
         p.SsDisplaying = 1;
@@ -215,12 +215,12 @@ private slots:
         Ctn_Ss& p = f.page;
         const std::vector<uint8_t> before = support::Snapshot();
         p.SsDisplaying = 1;
-        f.Click(p.Lbx_SsSng, 7);
-        f.Click(p.Lbx_SsPstInSng, 2);
-        f.Choose(p.Dcb_SngBpm, 50);
+        drive::ClickCell(p.Lbx_SsSng, 7);
+        drive::ClickCell(p.Lbx_SsPstInSng, 2);
+        support::PickAsUser(p.Dcb_SngBpm, 50);
         f.DoubleClick(p.Lbx_SsAvPst, 400);
-        f.Click(p.Lbx_SsSet, 4);
-        f.Click(p.Lbx_SsSngInSet, 6);
+        drive::ClickCell(p.Lbx_SsSet, 4);
+        drive::ClickCell(p.Lbx_SsSngInSet, 6);
         f.DoubleClick(p.Lbx_SsAvSng, 500);
         QCOMPARE(support::ChangedBytes(before), QList<ByteChange>{});
         QCOMPARE((QList<int64_t>{p.RowSng, p.RowPstInSng, p.RowSet, p.RowSngInSet, p.RowAvPst, p.RowAvSng}),
@@ -253,8 +253,8 @@ private slots:
         QFETCH(QString, shown);
         SongPage f;
         Ctn_Ss& p = f.page;
-        f.Click(p.Lbx_SsSng, 12);
-        f.Click(p.Lbx_SsSet, 3);
+        drive::ClickCell(p.Lbx_SsSng, 12);
+        drive::ClickCell(p.Lbx_SsSet, 3);
         const std::vector<uint8_t> before = support::Snapshot();
 
         f.Type(p.Txf_SsSngTtl, typed);
@@ -285,8 +285,8 @@ private slots:
     {
         SongPage f;
         Ctn_Ss& p = f.page;
-        f.Click(p.Lbx_SsSng, 4);
-        f.Click(p.Lbx_SsSet, 5);
+        drive::ClickCell(p.Lbx_SsSng, 4);
+        drive::ClickCell(p.Lbx_SsSet, 5);
         QApplication::clipboard()->setText(QStringLiteral("Pasted~"));
         for (fw::TextField* field : {p.Txf_SsSngTtl, p.Txf_SsSetTtl}) {
             field->SetText(QString());
@@ -313,7 +313,7 @@ private slots:
             }
         });
         Ctn_Ss& p = f.page;
-        f.Click(p.Lbx_SsSng, 12);
+        drive::ClickCell(p.Lbx_SsSng, 12);
         QStringList expected = Column(p.Lbx_SsSngInSet, 1);
         f.Type(p.Txf_SsSngTtl, QStringLiteral("Solo"));
         expected[4] = expected[12] = expected[40] = QStringLiteral(" = (S.013)  Solo");
@@ -324,7 +324,7 @@ private slots:
         QCOMPARE(TtlSng[12], QStringLiteral("Solo"));
 
         // Another setlist shows the new title when it is chosen.
-        f.Click(p.Lbx_SsSet, 6);
+        drive::ClickCell(p.Lbx_SsSet, 6);
         QCOMPARE(p.Lbx_SsSngInSet->CellTextAt(12, 1), QStringLiteral(" = (S.013)  Solo"));
     }
 };

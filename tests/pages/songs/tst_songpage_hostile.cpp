@@ -30,14 +30,14 @@ void WalkThePage(SongPage& f)
     for (int64_t pr : {0, 869, 870, 65535, -1})
         p.ShowPstTtl(pr);
     for (int song : {0, 1, 869}) {
-        f.Click(p.Lbx_SsSng, song);
+        drive::ClickCell(p.Lbx_SsSng, song);
         for (int j = p.Lbx_SsPstInSng->RowCount() - 1; j >= 0; --j)
-            f.Click(p.Lbx_SsPstInSng, j);
+            drive::ClickCell(p.Lbx_SsPstInSng, j);
     }
     for (int setlist : {0, 1, 63}) {
-        f.Click(p.Lbx_SsSet, setlist);
+        drive::ClickCell(p.Lbx_SsSet, setlist);
         for (int slot : {55, 1, 0})
-            f.Click(p.Lbx_SsSngInSet, slot);
+            drive::ClickCell(p.Lbx_SsSngInSet, slot);
     }
 }
 
@@ -118,7 +118,7 @@ private slots:
             std::rotate(setlist(0), setlist(0) + 110, setlist(0) + 112);
         } else {
             const bool songs = gesture == "song copy";
-            f.Click(songs ? p.Lbx_SsSng : p.Lbx_SsSet, songs ? 869 : 63);
+            drive::ClickCell(songs ? p.Lbx_SsSng : p.Lbx_SsSet, songs ? 869 : 63);
             CopyDone = 2;
             CopyAdd = 0;
             songs ? p.Tmr_CopySng_Action() : p.Tmr_CopySet_Action();
@@ -168,7 +168,7 @@ private slots:
             QCOMPARE(p.Lbx_SsPstInSng->CellTextAt(0, 1), QStringLiteral(" = (P.---)"));
             QCOMPARE(p.Lbx_SsPstInSng->CellTextAt(1, 1), QStringLiteral(" = (P.---)"));
             QCOMPARE(p.NrPstInSng[0], 65535);
-            f.Click(p.Lbx_SsPstInSng, 1);
+            drive::ClickCell(p.Lbx_SsPstInSng, 1);
             QCOMPARE(p.Dcb_SngBpm->SelectedRowIndex(), -1);
             QCOMPARE(p.Lbx_SsAvPst->SelectedRowIndex(), -1);
         }
@@ -177,8 +177,8 @@ private slots:
         QCOMPARE(support::ChangedBytes(image), QList<ByteChange>{});
 
         // The user's own choice still lands where it is shown, and only there.
-        f.Click(p.Lbx_SsSng, 0);
-        f.Choose(p.Dcb_SngBpm, 81);
+        drive::ClickCell(p.Lbx_SsSng, 0);
+        support::PickAsUser(p.Dcb_SngBpm, 81);
         const QList<ByteChange> tempo = support::ChangedBytes(image);
         if (rows > 0)
             QCOMPARE(tempo, (QList<ByteChange>{{1, 0, 2, 0, 120}}));

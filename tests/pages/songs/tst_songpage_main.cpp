@@ -18,15 +18,15 @@
 #include "files/DataFile.h"
 #include "model/Module1.h"
 #include "pages/global/Ctn_Glb.h"
+#include "pages/global/GlobalSession.h"
 #include "pages/preset/Ctn_Pst.h"
 #include "pages/songs/Ctn_Ss.h"
 #include "support/FrameworkDrivers.h"
-#include "support/GlobalSession.h"
 #include "support/ImageDiff.h"
 
 using namespace Module1;
 using songtest::ChangesBetween;
-using songtest::Column;
+using drive::Column;
 using songtest::In;
 using support::ByteChange;
 using support::FileChanges;

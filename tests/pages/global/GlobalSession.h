@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ScriptedPrompts.h"
 #include "core/Main.h"
 #include "device/Ctn_Trn.h"
 #include "files/DataFile.h"
@@ -17,6 +16,7 @@
 #include "framework/PopupMenu.h"
 #include "model/Module1.h"
 #include "support/ImageDiff.h"
+#include "support/ScriptedPrompts.h"
 
 namespace support {
 

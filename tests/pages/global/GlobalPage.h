@@ -1,7 +1,6 @@
 #pragma once
 // The global page built alone on a fresh default image, shown so that the
 // tests can click it, and the small readers its tests share.
-#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
@@ -39,24 +38,6 @@ struct GlobalPage {
     }
 };
 
-// A press and release on a cell, as the user makes it.
-inline void ClickCell(fw::ListBox* list, int row, int column)
-{
-    QTableWidgetItem* it = list->item(row, column);
-    QVERIFY(it);
-    list->scrollToItem(it);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(it).center());
-}
-
-// The user picks a row of a popup from its list, as Return does in the open
-// list (the list is not shown: the offscreen platform cannot grab for it).
-inline void Choose(fw::PopupMenu* popup, int row)
-{
-    QAbstractItemView* view = popup->view();
-    view->setCurrentIndex(view->model()->index(row, 0));
-    QTest::keyClick(view, Qt::Key_Return);
-}
-
 // The list's open in-place editor, or nullptr.
 inline QLineEdit* CellEditor(fw::ListBox* list)
 {
@@ -93,14 +74,6 @@ inline QStringList RowCells(const fw::ListBox* list, int row)
     QStringList out;
     for (int c = 0; c < list->ColumnCount(); ++c)
         out << list->CellTextAt(row, c);
-    return out;
-}
-
-inline QStringList Items(const fw::PopupMenu* popup)
-{
-    QStringList out;
-    for (int r = 0; r < popup->RowCount(); ++r)
-        out << popup->RowTextAt(r);
     return out;
 }
 
