@@ -1,6 +1,7 @@
 #include "pages/midi/MidiSlot.h"
 
 #include "model/Module1.h"
+#include "model/Records.h"
 
 namespace midi {
 
@@ -379,14 +380,15 @@ QString RowTitle(Form f, int k)
 
 int PresetSlotByte(int64_t k)
 {
-    return k >= 0 && k <= 15 ? static_cast<int>(16 + 3 * k) : -1;
+    return k >= 0 && k < PresetSlots ? static_cast<int>(PresetSlotFirst + PresetSlotBytes * k) : -1;
 }
 
 int SwitchSlotByte(int64_t norHld, int64_t k)
 {
-    if (k < 0 || k > 11)
+    if (k < 0 || k >= SwitchSlots)
         return -1;
-    return static_cast<int>(8 + (norHld != 0 ? 56 : 0) + 4 * k);
+    const int section = norHld != 0 ? Module1::records::switches::HoldBase : 0;
+    return static_cast<int>(section + SwitchSlotFirst + SwitchSlotBytes * k);
 }
 
 }  // namespace midi

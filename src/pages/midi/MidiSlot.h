@@ -28,6 +28,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "framework/Palette.h"
+
 namespace midi {
 
 // A preset slot offers SysEx references 1..80, a switch slot 1..40.
@@ -80,8 +82,8 @@ int RowOf(List l, Form f, int64_t value);
 std::optional<uint8_t> ValueOf(List l, Form f, int row);
 
 // Caption colours.
-inline constexpr unsigned CaptionInUse = 0xFFFFFF;
-inline constexpr unsigned CaptionNull = 0x222222;
+inline constexpr unsigned CaptionInUse = fw::palette::White;
+inline constexpr unsigned CaptionNull = fw::palette::Unused;
 
 // One popup as a fill leaves it. Off: no rows, disabled, caption "Null" in
 // CaptionNull. On: `rows` added in order, then row `selected` (-1: none).
@@ -112,6 +114,16 @@ std::array<QString, 5> SwitchCells(const SwitchSlot& s, int64_t typeSw);
 
 // " MIDI.01" .. " MIDI.16" (preset), "  MIDI.1" .. "  MIDI.12" (switch).
 QString RowTitle(Form f, int k);
+
+// Where the slots lie: 16 slots of 3 bytes from byte 16 of a preset record;
+// 12 slots of 4 bytes from byte 8 of each section of a switch record (the
+// Hold section starts Module1::records::switches::HoldBase further on).
+inline constexpr int PresetSlots = 16;
+inline constexpr int PresetSlotFirst = 16;
+inline constexpr int PresetSlotBytes = 3;
+inline constexpr int SwitchSlots = 12;
+inline constexpr int SwitchSlotFirst = 8;
+inline constexpr int SwitchSlotBytes = 4;
 
 // First byte of slot k in a preset record (16 + 3k) or in a switch record's
 // Normal (norHld 0) or Hold section (8 + 56 * section + 4k); -1 for a k

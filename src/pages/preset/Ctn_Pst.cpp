@@ -2,111 +2,180 @@
 
 #include "framework/Kit.h"
 #include "framework/KitExtra.h"
+#include "framework/Looks.h"
+#include "model/Module1.h"
+#include "model/Records.h"
 #include "pages/ControlArrays.h"
+#include "pages/preset/PresetRules.h"
 
 namespace {
 
-using fw::DataFont;
+namespace looks = fw::looks;
+namespace palette = fw::palette;
 using fw::Look;
-using fw::SystemFont;
 
-Look At(int left, int top, int width, int height, const char* font = SystemFont, int size = 0,
-        Qt::Alignment align = Qt::AlignLeft, bool bold = false)
-{
-    Look l;
-    l.left = left;
-    l.top = top;
-    l.width = width;
-    l.height = height;
-    l.font = font;
-    l.size = size;
-    l.align = align;
-    l.bold = bold;
-    return l;
-}
+// ---- design tables -------------------------------------------------------------
 
-fw::RoundRect* Frame(QWidget* parent, int left, int top, int width, int height, double border = 0.7)
-{
-    fw::ShapeLook s;
-    s.borderWidth = border;
-    return fw::MakeRoundRect(parent, At(left, top, width, height), s);
-}
+// The oval of switch n (1..9), in page coordinates; its title label stands 40
+// left of and 30 above it.
+struct SwitchEntry {
+    int left;
+    int top;
+};
+constexpr SwitchEntry Switches[9] = {{350, 180}, {530, 180}, {710, 180}, {350, 75},  {710, 75},
+                                     {885, 180}, {885, 75},  {1055, 180}, {1055, 75}};
 
-// A frame's caption: on the page, above its frame.
-fw::Label* FrameCaption(QWidget* page, const char* text, int left, int top)
-{
-    Look l = At(left, top, 180, 20, SystemFont, 15, Qt::AlignLeft, true);
-    l.shrinkToFit = true;
-    return fw::MakeLabel(page, QString::fromLatin1(text), l);
-}
-
-fw::Oval* SwitchOval(QWidget* frame, int left, int top)
-{
-    return fw::MakeOval(frame, At(left, top, 40, 40));
-}
-
-// A switch's title label stands 40 left of and 30 above its oval.
-fw::Label* SwitchLabel(QWidget* frame, int ovalLeft, int ovalTop)
-{
-    fw::Label* l = fw::MakeLabel(frame, QStringLiteral("None"),
-                                 At(ovalLeft - 40, ovalTop - 30, 120, 20, DataFont, 13, Qt::AlignHCenter));
-    l->setToolTip(QStringLiteral("Value"));
-    return l;
-}
-
-// A popup with its one design item selected (before any handler is connected).
-fw::PopupMenu* Popup(QWidget* parent, int left, int top, int width, const char* item = nullptr)
-{
-    fw::PopupMenu* d = fw::MakePopup(parent, At(left, top, width, 22, DataFont, 14),
-                                     item ? QStringList{QString::fromLatin1(item)} : QStringList{});
-    if (item)
-        d->SetSelectedRowIndex(0);
-    return d;
-}
-
-// A fixed caption. Where this platform's font runs wider than the design's
-// the font shrinks rather than clip; a caption the page rewrites is fitted to
-// the longest text it will show, then takes its design text.
-fw::Label* Caption(QWidget* parent, const char* text, int left, int top, int width, Qt::Alignment align,
-                   int size = 13, const char* longest = nullptr, bool italic = false)
-{
-    Look l = At(left, top, width, 20, SystemFont, size, align);
-    l.italic = italic;
-    l.shrinkToFit = true;
-    fw::Label* c = fw::MakeLabel(parent, QString::fromLatin1(longest ? longest : text), l);
-    c->SetText(QString::fromLatin1(text));
-    return c;
-}
-
-fw::PushButton* PageButton(QWidget* parent, const char* caption, int left)
-{
-    fw::PushButton* b = fw::MakeButton(parent, QString::fromLatin1(caption), At(left, 55, 40, 25, SystemFont, 17,
-                                                                                  Qt::AlignHCenter, true));
-    b->setDefault(true);
-    return b;
-}
-
-// Pedal rows: label left of its popup; pedal 2 repeats pedal 1 590 to the right.
-constexpr int XpdlLabelLeft[6] = {22, 22, 22, 282, 282, 282};
-constexpr int XpdlTop[6] = {540, 580, 620, 540, 580, 620};
-constexpr const char* XpdlCaption[6] = {"Select", "Null", "Null", "Null", "Null", "Null"};
-constexpr const char* XpdlItem[6] = {"  Preset", "1234567890123456", "   032", "   127", "   000", "  None"};
+// A pedal's six settings: the caption, and 78 to its right the popup with its
+// design item. Pedal 2 repeats pedal 1, frame and heading too, 590 to the right.
+struct XpdlEntry {
+    int left;
+    int top;
+    const char* caption;
+    const char* item;
+};
+constexpr XpdlEntry Xpdl[6] = {{22, 540, "Select", "  Preset"}, {22, 580, "Null", "1234567890123456"},
+                               {22, 620, "Null", "   032"},     {282, 540, "Null", "   127"},
+                               {282, 580, "Null", "   000"},    {282, 620, "Null", "  None"}};
+static_assert(std::size(Xpdl) == pst::XpdlSettings);
+constexpr int XpdlPopupRight = 78;
 constexpr int XpdlShift = 590;
+// The longest text a pedal's value caption shows.
+constexpr const char* XpdlCaptionLongest = "Max. Value";
 
-fw::Label* XpdlLabel(QWidget* frame, int pedal, int k)
-{
-    return Caption(frame, XpdlCaption[k], XpdlLabelLeft[k] + pedal * XpdlShift, XpdlTop[k], 65, Qt::AlignRight, 13,
-                   k == 0 ? nullptr : "Max. Value");
-}
-
+// The four MIDI popups below the message list, each with its caption above.
+struct MidiEntry {
+    int left;
+    int width;
+    const char* caption;
+};
+constexpr MidiEntry Midi[4] = {{412, 100, "Msg. Type"}, {559, 190, "Null"}, {811, 110, "Null"}, {959, 110, "Null"}};
+constexpr int MidiCaptionTop = 432;
+constexpr int MidiPopupTop = 454;
 // The captions of MIDI popups 2..4 read, by message type, "Device", "Port",
 // "PC#", "CC#", "Note#", "SysRT", "SysEx", "Time", "Value" or "Velocity".
 constexpr const char* MidiCaptionLongest = "Velocity";
 
+// The page title's box inside the switch frame: a frame with a finer border.
+constexpr fw::ShapeLook TitleBox = [] {
+    fw::ShapeLook s = looks::Frame;
+    s.borderWidth = 0.5;
+    return s;
+}();
+
+// ---- factories over the kit's looks ----------------------------------------------
+
+fw::RoundRect* Frame(QWidget* parent, const Look& place)
+{
+    return fw::MakeRoundRect(parent, place, looks::Frame);
+}
+
+// A caption the page rewrites: where this platform's font runs wider than the
+// design's the font shrinks to fit the longest text it will show, then the
+// caption takes its design text.
+fw::Label* FittedCaption(QWidget* parent, const char* text, const Look& l, const char* longest)
+{
+    fw::Label* c = fw::MakeLabel(parent, QString::fromLatin1(longest), l);
+    c->SetText(QString::fromLatin1(text));
+    return c;
+}
+
+// A popup with its one design item selected (before any handler is connected).
+fw::PopupMenu* PopupWithItem(QWidget* parent, const Look& l, const char* item)
+{
+    fw::PopupMenu* d = fw::MakePopup(parent, l, {QString::fromLatin1(item)});
+    d->SetSelectedRowIndex(0);
+    return d;
+}
+
+fw::Oval* SwitchOval(QWidget* frame, int n)
+{
+    const SwitchEntry& e = Switches[n - 1];
+    return fw::MakeOval(frame, looks::Box(e.left, e.top, 40, 40));
+}
+
+fw::Label* SwitchLabel(QWidget* frame, int n)
+{
+    const SwitchEntry& e = Switches[n - 1];
+    fw::Label* l =
+        fw::MakeLabel(frame, QStringLiteral("None"), looks::Data(e.left - 40, e.top - 30, 120, 20, 13, Qt::AlignHCenter));
+    l->setToolTip(QStringLiteral("Value"));
+    return l;
+}
+
+fw::PushButton* PageButton(QWidget* frame, const char* caption, int left)
+{
+    Look l = looks::Box(left, 55, 40, 25);
+    l.size = 17;
+    l.bold = true;
+    l.align = Qt::AlignHCenter;
+    fw::PushButton* b = fw::MakeButton(frame, QString::fromLatin1(caption), l);
+    b->setDefault(true);
+    return b;
+}
+
+fw::RoundRect* XpdlFrame(QWidget* page, int pedal)
+{
+    return Frame(page, looks::Box(10 + pedal * XpdlShift, 524, 550, 136));
+}
+
+fw::Label* XpdlHeading(QWidget* page, int pedal)
+{
+    return fw::MakeLabel(page, QStringLiteral("XPDL.%1").arg(pedal + 1), looks::Heading(40 + pedal * XpdlShift, 500));
+}
+
+fw::Label* XpdlLabel(QWidget* frame, int pedal, int k)
+{
+    const XpdlEntry& e = Xpdl[k];
+    const Look l = looks::Caption(e.left + pedal * XpdlShift, e.top, 65, 13, Qt::AlignRight);
+    return FittedCaption(frame, e.caption, l, k == 0 ? e.caption : XpdlCaptionLongest);
+}
+
 fw::PopupMenu* XpdlPopup(QWidget* frame, int pedal, int k)
 {
-    return Popup(frame, XpdlLabelLeft[k] + 78 + pedal * XpdlShift, XpdlTop[k], 155, XpdlItem[k]);
+    const XpdlEntry& e = Xpdl[k];
+    return PopupWithItem(frame, looks::Popup(e.left + XpdlPopupRight + pedal * XpdlShift, e.top, 155), e.item);
 }
+
+fw::PopupMenu* MidiPopup(QWidget* frame, int column)
+{
+    const MidiEntry& e = Midi[column];
+    return fw::MakePopup(frame, looks::Popup(e.left, MidiPopupTop, e.width));
+}
+
+fw::Label* MidiCaption(QWidget* frame, int column)
+{
+    const MidiEntry& e = Midi[column];
+    return FittedCaption(frame, e.caption, looks::Caption(e.left, MidiCaptionTop, 60),
+                         column == 0 ? e.caption : MidiCaptionLongest);
+}
+
+// ---- handler tables ------------------------------------------------------------------
+
+struct SwitchHandlers {
+    void (Ctn_Pst::*enter)();
+    bool (Ctn_Pst::*down)();
+};
+constexpr SwitchHandlers SwitchHandler[9] = {
+    {&Ctn_Pst::Ovl_PstSw01_MouseEnter, &Ctn_Pst::Ovl_PstSw01_MouseDown},
+    {&Ctn_Pst::Ovl_PstSw02_MouseEnter, &Ctn_Pst::Ovl_PstSw02_MouseDown},
+    {&Ctn_Pst::Ovl_PstSw03_MouseEnter, &Ctn_Pst::Ovl_PstSw03_MouseDown},
+    {&Ctn_Pst::Ovl_PstSw04_MouseEnter, &Ctn_Pst::Ovl_PstSw04_MouseDown},
+    {&Ctn_Pst::Ovl_PstSw05_MouseEnter, &Ctn_Pst::Ovl_PstSw05_MouseDown},
+    {&Ctn_Pst::Ovl_PstSw06_MouseEnter, &Ctn_Pst::Ovl_PstSw06_MouseDown},
+    {&Ctn_Pst::Ovl_PstSw07_MouseEnter, &Ctn_Pst::Ovl_PstSw07_MouseDown},
+    {&Ctn_Pst::Ovl_PstSw08_MouseEnter, &Ctn_Pst::Ovl_PstSw08_MouseDown},
+    {&Ctn_Pst::Ovl_PstSw09_MouseEnter, &Ctn_Pst::Ovl_PstSw09_MouseDown}};
+
+using Handler = void (Ctn_Pst::*)();
+constexpr Handler XpdlHandler[2][6] = {
+    {&Ctn_Pst::Dcb_PstXpdl1_SelectionChanged, &Ctn_Pst::Dcb_PstXpdl2_SelectionChanged,
+     &Ctn_Pst::Dcb_PstXpdl3_SelectionChanged, &Ctn_Pst::Dcb_PstXpdl4_SelectionChanged,
+     &Ctn_Pst::Dcb_PstXpdl5_SelectionChanged, &Ctn_Pst::Dcb_PstXpdl6_SelectionChanged},
+    {&Ctn_Pst::Dcb_PstXpdl7_SelectionChanged, &Ctn_Pst::Dcb_PstXpdl8_SelectionChanged,
+     &Ctn_Pst::Dcb_PstXpdl9_SelectionChanged, &Ctn_Pst::Dcb_PstXpdl10_SelectionChanged,
+     &Ctn_Pst::Dcb_PstXpdl11_SelectionChanged, &Ctn_Pst::Dcb_PstXpdl12_SelectionChanged}};
+constexpr Handler MidiHandler[4] = {&Ctn_Pst::Dcb_PstMidi1_SelectionChanged, &Ctn_Pst::Dcb_PstMidi2_SelectionChanged,
+                                    &Ctn_Pst::Dcb_PstMidi3_SelectionChanged, &Ctn_Pst::Dcb_PstMidi4_SelectionChanged};
 
 }  // namespace
 
@@ -119,7 +188,7 @@ Ctn_Pst::Ctn_Pst(QWidget* parent) : QWidget(parent)
 
 void Ctn_Pst::Layout()
 {
-    fw::PaintBackground(this);
+    fw::PaintBackground(this, palette::Black);
     setGeometry(0, 0, 1160, 675);
     setFocusPolicy(Qt::NoFocus);
 }
@@ -129,6 +198,7 @@ void Ctn_Pst::CreateControls()
     CreateControls0();
     CreateControls1();
     CreateControls2();
+    CollectControls();
     // Only the check box is in the keyboard focus order.
     for (QWidget* w : findChildren<QWidget*>()) {
         if (w != Cbx_PstChk && w->focusPolicy() & Qt::TabFocus)
@@ -138,29 +208,33 @@ void Ctn_Pst::CreateControls()
 
 void Ctn_Pst::CreateControls0()
 {
-    Rr_PstSw1 = Frame(this, 290, 35, 520, 210);
-    Ovl_PstSw01 = SwitchOval(Rr_PstSw1, 350, 180);
-    Ovl_PstSw05 = SwitchOval(Rr_PstSw1, 710, 75);
-    Ovl_PstSw04 = SwitchOval(Rr_PstSw1, 350, 75);
-    Ovl_PstSw03 = SwitchOval(Rr_PstSw1, 710, 180);
-    Ovl_PstSw02 = SwitchOval(Rr_PstSw1, 530, 180);
-    Rr_Pst7 = Frame(Rr_PstSw1, 443, 85, 214, 55, 0.5);
-    Lbl_PstPg = fw::MakeLabel(Rr_PstSw1, QStringLiteral("PAGE 1"), At(512, 57, 76, 20, DataFont, 18, Qt::AlignHCenter, true));
+    Rr_PstSw1 = Frame(this, looks::Box(290, 35, 520, 210));
+    Ovl_PstSw01 = SwitchOval(Rr_PstSw1, 1);
+    Ovl_PstSw05 = SwitchOval(Rr_PstSw1, 5);
+    Ovl_PstSw04 = SwitchOval(Rr_PstSw1, 4);
+    Ovl_PstSw03 = SwitchOval(Rr_PstSw1, 3);
+    Ovl_PstSw02 = SwitchOval(Rr_PstSw1, 2);
+    Rr_Pst7 = fw::MakeRoundRect(Rr_PstSw1, looks::Box(443, 85, 214, 55), TitleBox);
+    Look page = looks::Data(512, 57, 76, 20, 18, Qt::AlignHCenter);
+    page.bold = true;
+    Lbl_PstPg = fw::MakeLabel(Rr_PstSw1, QStringLiteral("PAGE 1"), page);
     Btn_PstPgDw = PageButton(Rr_PstSw1, "-", 468);
     Btn_PstPgUp = PageButton(Rr_PstSw1, "+", 595);
-    Lbl_PstSw01 = SwitchLabel(Rr_PstSw1, 350, 180);
-    Lbl_PstSw02 = SwitchLabel(Rr_PstSw1, 530, 180);
-    Lbl_PstSw03 = SwitchLabel(Rr_PstSw1, 710, 180);
-    Lbl_PstSw04 = SwitchLabel(Rr_PstSw1, 350, 75);
-    Lbl_PstSw05 = SwitchLabel(Rr_PstSw1, 710, 75);
-    Lbl_PstPgTtl = fw::MakeLabel(Rr_PstSw1, QStringLiteral("Page1"), At(451, 100, 199, 30, DataFont, 22, Qt::AlignHCenter, true));
+    Lbl_PstSw01 = SwitchLabel(Rr_PstSw1, 1);
+    Lbl_PstSw02 = SwitchLabel(Rr_PstSw1, 2);
+    Lbl_PstSw03 = SwitchLabel(Rr_PstSw1, 3);
+    Lbl_PstSw04 = SwitchLabel(Rr_PstSw1, 4);
+    Lbl_PstSw05 = SwitchLabel(Rr_PstSw1, 5);
+    Look pageTitle = looks::Data(451, 100, 199, 30, 22, Qt::AlignHCenter);
+    pageTitle.bold = true;
+    Lbl_PstPgTtl = fw::MakeLabel(Rr_PstSw1, QStringLiteral("Page1"), pageTitle);
     Lbl_PstPgTtl->setToolTip(QStringLiteral("Value"));
-    Rr_PstSw2 = Frame(this, 1000, 35, 150, 210);
-    Lbl_PstSw08 = SwitchLabel(Rr_PstSw2, 1055, 180);
-    Ovl_PstSw08 = SwitchOval(Rr_PstSw2, 1055, 180);
-    Lbl_PstSw09 = SwitchLabel(Rr_PstSw2, 1055, 75);
-    Ovl_PstSw09 = SwitchOval(Rr_PstSw2, 1055, 75);
-    Rr_PstXpdl = Frame(this, 10, 524, 550, 136);
+    Rr_PstSw2 = Frame(this, looks::Box(1000, 35, 150, 210));
+    Lbl_PstSw08 = SwitchLabel(Rr_PstSw2, 8);
+    Ovl_PstSw08 = SwitchOval(Rr_PstSw2, 8);
+    Lbl_PstSw09 = SwitchLabel(Rr_PstSw2, 9);
+    Ovl_PstSw09 = SwitchOval(Rr_PstSw2, 9);
+    Rr_PstXpdl = XpdlFrame(this, 0);
     Dcb_PstXpdl1 = XpdlPopup(Rr_PstXpdl, 0, 0);
     Dcb_PstXpdl2 = XpdlPopup(Rr_PstXpdl, 0, 1);
     Dcb_PstXpdl3 = XpdlPopup(Rr_PstXpdl, 0, 2);
@@ -177,39 +251,40 @@ void Ctn_Pst::CreateControls1()
     Lbl_PstXpdl4 = XpdlLabel(Rr_PstXpdl, 0, 3);
     Lbl_PstXpdl5 = XpdlLabel(Rr_PstXpdl, 0, 4);
     Lbl_PstXpdl6 = XpdlLabel(Rr_PstXpdl, 0, 5);
-    Rr_BpmVol = Frame(this, 10, 379, 258, 112);
-    Look title = At(30, 413, 217, 22, DataFont, 14, Qt::AlignHCenter);
-    title.text = 0x000000;
-    Txf_PstPstTtl = fw::MakeTextField(Rr_BpmVol, title, 0xFFFFFF, 16);
-    Lbl_PstBpm = Caption(Rr_BpmVol, "BPM", 38, 450, 60, Qt::AlignRight);
-    Dcb_PstBpm = Popup(Rr_BpmVol, 110, 450, 100, "  Preset");
-    Lbl_PstPstTtl = Caption(Rr_BpmVol, "Preset Title", 36, 390, 123, Qt::AlignLeft);
-    Rr_PstMidi = Frame(this, 290, 279, 860, 212);
-    Lbx_PstMidi = fw::MakeList(Rr_PstMidi, At(310, 299, 820, 130, DataFont, 14), 5, {100, 150, 250, 150});
-    Dcb_PstMidi1 = Popup(Rr_PstMidi, 412, 454, 100);
-    Dcb_PstMidi2 = Popup(Rr_PstMidi, 559, 454, 190);
-    Dcb_PstMidi3 = Popup(Rr_PstMidi, 811, 454, 110);
-    Dcb_PstMidi4 = Popup(Rr_PstMidi, 959, 454, 110);
-    Lbl_PstMidi1 = Caption(Rr_PstMidi, "Msg. Type", 412, 432, 60, Qt::AlignLeft);
-    Lbl_PstMidi2 = Caption(Rr_PstMidi, "Null", 559, 432, 60, Qt::AlignLeft, 13, MidiCaptionLongest);
-    Lbl_PstMidi3 = Caption(Rr_PstMidi, "Null", 811, 432, 60, Qt::AlignLeft, 13, MidiCaptionLongest);
-    Lbl_PstMidi4 = Caption(Rr_PstMidi, "Null", 959, 432, 60, Qt::AlignLeft, 13, MidiCaptionLongest);
+    Rr_BpmVol = Frame(this, looks::Box(10, 379, 258, 112));
+    Look title = looks::Data(30, 413, 217, 22, 14, Qt::AlignHCenter);
+    title.text = palette::Black;
+    Txf_PstPstTtl = fw::MakeTextField(Rr_BpmVol, title, palette::White, Module1::records::TitleBytes);
+    Lbl_PstBpm = fw::MakeLabel(Rr_BpmVol, QStringLiteral("BPM"), looks::Caption(38, 450, 60, 13, Qt::AlignRight));
+    Dcb_PstBpm = PopupWithItem(Rr_BpmVol, looks::Popup(110, 450, 100), "  Preset");
+    Lbl_PstPstTtl = fw::MakeLabel(Rr_BpmVol, QStringLiteral("Preset Title"), looks::Caption(36, 390, 123));
+    Rr_PstMidi = Frame(this, looks::Box(290, 279, 860, 212));
+    Lbx_PstMidi = fw::MakeList(Rr_PstMidi, looks::Data(310, 299, 820, 130), 5, {100, 150, 250, 150});
+    Dcb_PstMidi1 = MidiPopup(Rr_PstMidi, 0);
+    Dcb_PstMidi2 = MidiPopup(Rr_PstMidi, 1);
+    Dcb_PstMidi3 = MidiPopup(Rr_PstMidi, 2);
+    Dcb_PstMidi4 = MidiPopup(Rr_PstMidi, 3);
+    Lbl_PstMidi1 = MidiCaption(Rr_PstMidi, 0);
+    Lbl_PstMidi2 = MidiCaption(Rr_PstMidi, 1);
+    Lbl_PstMidi3 = MidiCaption(Rr_PstMidi, 2);
+    Lbl_PstMidi4 = MidiCaption(Rr_PstMidi, 3);
     Lbl_PstMidi4->setToolTip(QStringLiteral("Value"));
-    Lbl_PstBg1 = FrameCaption(this, "PRESET LIST", 40, 11);
-    Lbl_PstBg3 = FrameCaption(this, "TITLE / BPM / VOLUME", 40, 355);
-    Lbl_PstBg5 = FrameCaption(this, "XPDL.1", 40, 500);
-    Lbl_PstBg6 = FrameCaption(this, "IA COMBINATION", 320, 11);
-    Lbl_PstBg4 = FrameCaption(this, "MIDI", 320, 255);
-    Lbx_PstPst = fw::MakeList(this, At(10, 35, 258, 306, DataFont, 14), 2, {70});
+    Lbl_PstBg1 = fw::MakeLabel(this, QStringLiteral("PRESET LIST"), looks::Heading(40, 11));
+    Lbl_PstBg3 = fw::MakeLabel(this, QStringLiteral("TITLE / BPM / VOLUME"), looks::Heading(40, 355));
+    Lbl_PstBg5 = XpdlHeading(this, 0);
+    Lbl_PstBg6 = fw::MakeLabel(this, QStringLiteral("IA COMBINATION"), looks::Heading(320, 11));
+    Lbl_PstBg4 = fw::MakeLabel(this, QStringLiteral("MIDI"), looks::Heading(320, 255));
+    Lbx_PstPst = fw::MakeList(this, looks::Data(10, 35, 258, 306), 2, {70});
     Lbx_PstPst->SetAllowRowDragging(true);
     Lbx_PstPst->SetAllowRowReordering(true);
     Lbx_PstPst->SetDropIndicatorVisible(true);
-    Cbx_PstChk = fw::MakeCheckBox(this, At(605, 14, 20, 15));
+    Cbx_PstChk = fw::MakeCheckBox(this, looks::Box(605, 14, 20, 15));
     Cbx_PstChk->setFocusPolicy(Qt::StrongFocus);
-    Lbl_SwIaOnly = Caption(this, "Keep the page being edited", 630, 12, 179, Qt::AlignLeft, 14);
-    Lbl_SwIaOnly1 = Caption(this, "IA Switch Only (Latched and Link/Pst)", 900, 12, 242, Qt::AlignRight, 14, nullptr,
-                            true);
-    Rr_PstXpdl1 = Frame(this, 600, 524, 550, 136);
+    Lbl_SwIaOnly = fw::MakeLabel(this, QStringLiteral("Keep the page being edited"), looks::Caption(630, 12, 179, 14));
+    Look iaOnly = looks::Caption(900, 12, 242, 14, Qt::AlignRight);
+    iaOnly.italic = true;
+    Lbl_SwIaOnly1 = fw::MakeLabel(this, QStringLiteral("IA Switch Only (Latched and Link/Pst)"), iaOnly);
+    Rr_PstXpdl1 = XpdlFrame(this, 1);
     Dcb_PstXpdl7 = XpdlPopup(Rr_PstXpdl1, 1, 0);
 }
 
@@ -226,42 +301,50 @@ void Ctn_Pst::CreateControls2()
     Lbl_PstXpdl10 = XpdlLabel(Rr_PstXpdl1, 1, 3);
     Lbl_PstXpdl11 = XpdlLabel(Rr_PstXpdl1, 1, 4);
     Lbl_PstXpdl12 = XpdlLabel(Rr_PstXpdl1, 1, 5);
-    Lbl_PstBg7 = FrameCaption(this, "XPDL.2", 630, 500);
-    RoundRectangle1 = Frame(this, 830, 35, 150, 210);
-    Ovl_PstSw06 = SwitchOval(RoundRectangle1, 885, 180);
-    Lbl_PstSw06 = SwitchLabel(RoundRectangle1, 885, 180);
-    Ovl_PstSw07 = SwitchOval(RoundRectangle1, 885, 75);
-    Lbl_PstSw07 = SwitchLabel(RoundRectangle1, 885, 75);
+    Lbl_PstBg7 = XpdlHeading(this, 1);
+    RoundRectangle1 = Frame(this, looks::Box(830, 35, 150, 210));
+    Ovl_PstSw06 = SwitchOval(RoundRectangle1, 6);
+    Lbl_PstSw06 = SwitchLabel(RoundRectangle1, 6);
+    Ovl_PstSw07 = SwitchOval(RoundRectangle1, 7);
+    Lbl_PstSw07 = SwitchLabel(RoundRectangle1, 7);
     // Designed on; the main window's open event turns it off.
-    Tmr_CopyPst = new fw::Timer(fw::Timer::RunModes::Multiple, 50, this);
+    Tmr_CopyPst = new fw::Timer(fw::Timer::RunModes::Multiple, Module1::CopyPollMs, this);
+}
+
+void Ctn_Pst::CollectControls()
+{
+    m_switchOvals = {Ovl_PstSw01, Ovl_PstSw02, Ovl_PstSw03, Ovl_PstSw04, Ovl_PstSw05,
+                     Ovl_PstSw06, Ovl_PstSw07, Ovl_PstSw08, Ovl_PstSw09};
+    m_switchTitles = {Lbl_PstSw01, Lbl_PstSw02, Lbl_PstSw03, Lbl_PstSw04, Lbl_PstSw05,
+                      Lbl_PstSw06, Lbl_PstSw07, Lbl_PstSw08, Lbl_PstSw09};
+    m_xpdlPopups[0] = {Dcb_PstXpdl1, Dcb_PstXpdl2, Dcb_PstXpdl3, Dcb_PstXpdl4, Dcb_PstXpdl5, Dcb_PstXpdl6};
+    m_xpdlPopups[1] = {Dcb_PstXpdl7, Dcb_PstXpdl8, Dcb_PstXpdl9, Dcb_PstXpdl10, Dcb_PstXpdl11, Dcb_PstXpdl12};
+    m_xpdlCaptions[0] = {Lbl_PstXpdl1, Lbl_PstXpdl2, Lbl_PstXpdl3, Lbl_PstXpdl4, Lbl_PstXpdl5, Lbl_PstXpdl6};
+    m_xpdlCaptions[1] = {Lbl_PstXpdl7, Lbl_PstXpdl8, Lbl_PstXpdl9, Lbl_PstXpdl10, Lbl_PstXpdl11, Lbl_PstXpdl12};
+    m_midiPopups = {Dcb_PstMidi1, Dcb_PstMidi2, Dcb_PstMidi3, Dcb_PstMidi4};
+    m_midiCaptions = {Lbl_PstMidi1, Lbl_PstMidi2, Lbl_PstMidi3, Lbl_PstMidi4};
+    // Every popup the refresh empties: the tempo, the pedals, the MIDI popups.
+    m_allPopups = {Dcb_PstBpm,    Dcb_PstXpdl1,  Dcb_PstXpdl2,  Dcb_PstXpdl3, Dcb_PstXpdl4, Dcb_PstXpdl5,
+                   Dcb_PstXpdl6,  Dcb_PstXpdl7,  Dcb_PstXpdl8,  Dcb_PstXpdl9, Dcb_PstXpdl10, Dcb_PstXpdl11,
+                   Dcb_PstXpdl12, Dcb_PstMidi1,  Dcb_PstMidi2,  Dcb_PstMidi3, Dcb_PstMidi4};
 }
 
 void Ctn_Pst::ConnectHandlers()
 {
     using fw::PopupMenu;
-    using fw::Shape;
-    connect(Ovl_PstSw01, &Shape::MouseEnter, this, &Ctn_Pst::Ovl_PstSw01_MouseEnter);
-    Ovl_PstSw01->MouseDown = [this](int, int) { return Ovl_PstSw01_MouseDown(); };
-    connect(Ovl_PstSw05, &Shape::MouseEnter, this, &Ctn_Pst::Ovl_PstSw05_MouseEnter);
-    Ovl_PstSw05->MouseDown = [this](int, int) { return Ovl_PstSw05_MouseDown(); };
-    connect(Ovl_PstSw04, &Shape::MouseEnter, this, &Ctn_Pst::Ovl_PstSw04_MouseEnter);
-    Ovl_PstSw04->MouseDown = [this](int, int) { return Ovl_PstSw04_MouseDown(); };
-    connect(Ovl_PstSw03, &Shape::MouseEnter, this, &Ctn_Pst::Ovl_PstSw03_MouseEnter);
-    Ovl_PstSw03->MouseDown = [this](int, int) { return Ovl_PstSw03_MouseDown(); };
-    connect(Ovl_PstSw02, &Shape::MouseEnter, this, &Ctn_Pst::Ovl_PstSw02_MouseEnter);
-    Ovl_PstSw02->MouseDown = [this](int, int) { return Ovl_PstSw02_MouseDown(); };
+    for (size_t n = 0; n < m_switchOvals.size(); ++n) {
+        const SwitchHandlers h = SwitchHandler[n];
+        connect(m_switchOvals[n], &fw::Shape::MouseEnter, this, h.enter);
+        m_switchOvals[n]->MouseDown = [this, h](int, int) { return (this->*h.down)(); };
+        m_switchOvals[n]->installEventFilter(this);
+    }
     connect(Btn_PstPgDw, &fw::PushButton::Action, this, &Ctn_Pst::Btn_PstPgDw_Action);
     connect(Btn_PstPgUp, &fw::PushButton::Action, this, &Ctn_Pst::Btn_PstPgUp_Action);
-    connect(Ovl_PstSw08, &Shape::MouseEnter, this, &Ctn_Pst::Ovl_PstSw08_MouseEnter);
-    Ovl_PstSw08->MouseDown = [this](int, int) { return Ovl_PstSw08_MouseDown(); };
-    connect(Ovl_PstSw09, &Shape::MouseEnter, this, &Ctn_Pst::Ovl_PstSw09_MouseEnter);
-    Ovl_PstSw09->MouseDown = [this](int, int) { return Ovl_PstSw09_MouseDown(); };
-    connect(Dcb_PstXpdl1, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl1_SelectionChanged);
-    connect(Dcb_PstXpdl2, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl2_SelectionChanged);
-    connect(Dcb_PstXpdl3, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl3_SelectionChanged);
-    connect(Dcb_PstXpdl4, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl4_SelectionChanged);
-    connect(Dcb_PstXpdl5, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl5_SelectionChanged);
-    connect(Dcb_PstXpdl6, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl6_SelectionChanged);
+    for (int pedal = 0; pedal < 2; ++pedal) {
+        for (int k = 0; k < pst::XpdlSettings; ++k)
+            connect(m_xpdlPopups[pedal][k], &PopupMenu::SelectionChanged, this, XpdlHandler[pedal][k]);
+    }
+
     connect(Txf_PstPstTtl, &fw::TextField::KeyUp, this, &Ctn_Pst::Txf_PstPstTtl_KeyUp);
     // A paste or a drop stores the title too, or the next selection would lose it.
     connect(Txf_PstPstTtl, &fw::TextField::EditedWithoutKey, this, &Ctn_Pst::StoreShownTitle);
@@ -271,11 +354,9 @@ void Ctn_Pst::ConnectHandlers()
     Lbx_PstMidi->CellTextColor = [this](int r, int c) { return Lbx_PstMidi_CellTextPaint(r, c); };
     connect(Lbx_PstMidi, &fw::ListBox::Change, this, &Ctn_Pst::Lbx_PstMidi_Change);
     Lbx_PstMidi_Open();
-    connect(Dcb_PstMidi1, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstMidi1_SelectionChanged);
+    for (size_t c = 0; c < m_midiPopups.size(); ++c)
+        connect(m_midiPopups[c], &PopupMenu::SelectionChanged, this, MidiHandler[c]);
     connect(Dcb_PstMidi1, &QComboBox::activated, this, &Ctn_Pst::TypeChosenAgain);
-    connect(Dcb_PstMidi2, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstMidi2_SelectionChanged);
-    connect(Dcb_PstMidi3, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstMidi3_SelectionChanged);
-    connect(Dcb_PstMidi4, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstMidi4_SelectionChanged);
 
     Lbx_PstPst->CellBackgroundColor = [this](int r, int c) { return Lbx_PstPst_CellBackgroundPaint(r, c); };
     Lbx_PstPst->CellTextColor = [this](int r, int c) { return Lbx_PstPst_CellTextPaint(r, c); };
@@ -294,42 +375,19 @@ void Ctn_Pst::ConnectHandlers()
     connect(Lbx_PstPst, &fw::ListBox::DragEnter, this, &Ctn_Pst::Lbx_PstPst_DragEnter);
     connect(Lbx_PstPst, &fw::ListBox::DragFinished, this, &Ctn_Pst::Lbx_PstPst_DragFinished);
 
-    connect(Dcb_PstXpdl7, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl7_SelectionChanged);
-    connect(Dcb_PstXpdl8, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl8_SelectionChanged);
-    connect(Dcb_PstXpdl9, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl9_SelectionChanged);
-    connect(Dcb_PstXpdl10, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl10_SelectionChanged);
-    connect(Dcb_PstXpdl11, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl11_SelectionChanged);
-    connect(Dcb_PstXpdl12, &PopupMenu::SelectionChanged, this, &Ctn_Pst::Dcb_PstXpdl12_SelectionChanged);
-    connect(Ovl_PstSw06, &Shape::MouseEnter, this, &Ctn_Pst::Ovl_PstSw06_MouseEnter);
-    Ovl_PstSw06->MouseDown = [this](int, int) { return Ovl_PstSw06_MouseDown(); };
-    connect(Ovl_PstSw07, &Shape::MouseEnter, this, &Ctn_Pst::Ovl_PstSw07_MouseEnter);
-    Ovl_PstSw07->MouseDown = [this](int, int) { return Ovl_PstSw07_MouseDown(); };
     connect(Tmr_CopyPst, &fw::Timer::Action, this, &Ctn_Pst::Tmr_CopyPst_Action);
-
-    for (fw::Oval* o : {Ovl_PstSw01, Ovl_PstSw02, Ovl_PstSw03, Ovl_PstSw04, Ovl_PstSw05, Ovl_PstSw06,
-                        Ovl_PstSw07, Ovl_PstSw08, Ovl_PstSw09})
-        o->installEventFilter(this);
 }
 
 void Ctn_Pst::FillControlArrays()
 {
     using namespace Module1;
-    SelDcb_PstAll = {Dcb_PstBpm, Dcb_PstXpdl1, Dcb_PstXpdl2, Dcb_PstXpdl3, Dcb_PstXpdl4,
-                     Dcb_PstXpdl5, Dcb_PstXpdl6, Dcb_PstXpdl7, Dcb_PstXpdl8, Dcb_PstXpdl9,
-                     Dcb_PstXpdl10, Dcb_PstXpdl11, Dcb_PstXpdl12, Dcb_PstMidi1,
-                     Dcb_PstMidi2, Dcb_PstMidi3, Dcb_PstMidi4};
-    SelDcb_PstXpdl1 = {Dcb_PstXpdl1, Dcb_PstXpdl2, Dcb_PstXpdl3,
-                       Dcb_PstXpdl4, Dcb_PstXpdl5, Dcb_PstXpdl6};
-    SelDcb_PstXpdl2 = {Dcb_PstXpdl7, Dcb_PstXpdl8, Dcb_PstXpdl9,
-                       Dcb_PstXpdl10, Dcb_PstXpdl11, Dcb_PstXpdl12};
-    SelDcb_PstMidi = {Dcb_PstMidi1, Dcb_PstMidi2, Dcb_PstMidi3, Dcb_PstMidi4};
-    SelLbl_PstXpdl1 = {Lbl_PstXpdl1, Lbl_PstXpdl2, Lbl_PstXpdl3,
-                       Lbl_PstXpdl4, Lbl_PstXpdl5, Lbl_PstXpdl6};
-    SelLbl_PstXpdl2 = {Lbl_PstXpdl7, Lbl_PstXpdl8, Lbl_PstXpdl9,
-                       Lbl_PstXpdl10, Lbl_PstXpdl11, Lbl_PstXpdl12};
-    SelLbl_PstMidi = {Lbl_PstMidi1, Lbl_PstMidi2, Lbl_PstMidi3, Lbl_PstMidi4};
-    SelLbl_PstSw = {Lbl_PstSw01, Lbl_PstSw02, Lbl_PstSw03, Lbl_PstSw04, Lbl_PstSw05,
-                    Lbl_PstSw06, Lbl_PstSw07, Lbl_PstSw08, Lbl_PstSw09};
-    SelOvl_PstSw = {Ovl_PstSw01, Ovl_PstSw02, Ovl_PstSw03, Ovl_PstSw04, Ovl_PstSw05,
-                    Ovl_PstSw06, Ovl_PstSw07, Ovl_PstSw08, Ovl_PstSw09};
+    SelDcb_PstAll.assign(m_allPopups.begin(), m_allPopups.end());
+    SelDcb_PstXpdl1.assign(m_xpdlPopups[0].begin(), m_xpdlPopups[0].end());
+    SelDcb_PstXpdl2.assign(m_xpdlPopups[1].begin(), m_xpdlPopups[1].end());
+    SelDcb_PstMidi.assign(m_midiPopups.begin(), m_midiPopups.end());
+    SelLbl_PstXpdl1.assign(m_xpdlCaptions[0].begin(), m_xpdlCaptions[0].end());
+    SelLbl_PstXpdl2.assign(m_xpdlCaptions[1].begin(), m_xpdlCaptions[1].end());
+    SelLbl_PstMidi.assign(m_midiCaptions.begin(), m_midiCaptions.end());
+    SelLbl_PstSw.assign(m_switchTitles.begin(), m_switchTitles.end());
+    SelOvl_PstSw.assign(m_switchOvals.begin(), m_switchOvals.end());
 }

@@ -5,17 +5,19 @@
 // straight into the shown preset's record; nothing here talks to the unit.
 //
 // The page's code is split by concern:
-//   Ctn_Pst.cpp           layout, handler wiring, control arrays
+//   Ctn_Pst.cpp           design tables, layout, handler wiring, control arrays
 //   Ctn_Pst_Display.cpp   refresh, preset selection, list painting, title and tempo
 //   Ctn_Pst_Comb.cpp      IA combination panel and its page buttons
 //   Ctn_Pst_Xpdl.cpp      the two expression pedals
 //   Ctn_Pst_Midi.cpp      the MIDI message list and its four popups
 //   Ctn_Pst_Drag.cpp      reordering presets by dragging list rows
-//   Ctn_Pst_Copy.cpp      "Copy To": the copy dialog and the copy poll timer
-//   PresetRules.*         the widget-free decisions: rows, bits, byte ranges
+//   Ctn_Pst_Copy.cpp      "Copy To": the copy handshake and the copy it plans
+//   PresetRules.*         the widget-free decisions: rows, bits, record places,
+//                         the copy plan, the record move
 #include <QColor>
 #include <QMenu>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -32,7 +34,8 @@ class Ctn_Pst : public QWidget {
     Q_OBJECT
 public:
     explicit Ctn_Pst(QWidget* parent = nullptr);
-    // Puts this page's controls into its control arrays.
+    // Puts this page's controls into the Module1 control arrays. The page
+    // itself reads only its own arrays (below), which it fills as it is built.
     void FillControlArrays();
 
     // ---- properties -----------------------------------------------------------
@@ -237,6 +240,8 @@ private:
     void CreateControls0();
     void CreateControls1();
     void CreateControls2();
+    // The page's own arrays of like controls, from the controls just made.
+    void CollectControls();
     // Every handler, connected once all controls have their design values.
     void ConnectHandlers();
 
@@ -257,7 +262,14 @@ private:
     void MidiChosen(int column);
     // A user's pick of the type already shown still clears the slot.
     void TypeChosenAgain(int row);
-    // Whether a list or popup handler may act: a row within the control's
-    // rows is selected and the page is not busy.
-    bool MayAct(int selected, int rows) const;
+
+    // Like controls by index, as the page's methods address them.
+    std::array<fw::Oval*, 9> m_switchOvals{};    // Ovl_PstSw01..09
+    std::array<fw::Label*, 9> m_switchTitles{};  // Lbl_PstSw01..09
+    // Per pedal: Select, Device, CC#, Max, Min, Beg.
+    std::array<std::array<fw::PopupMenu*, 6>, 2> m_xpdlPopups{};  // Dcb_PstXpdl1..6, 7..12
+    std::array<std::array<fw::Label*, 6>, 2> m_xpdlCaptions{};    // Lbl_PstXpdl1..6, 7..12
+    std::array<fw::PopupMenu*, 4> m_midiPopups{};                 // Dcb_PstMidi1..4
+    std::array<fw::Label*, 4> m_midiCaptions{};                   // Lbl_PstMidi1..4
+    std::array<fw::PopupMenu*, 17> m_allPopups{};                 // tempo, pedals, MIDI
 };

@@ -8,7 +8,6 @@
 #include "model/BusyScope.h"
 #include "model/Module1.h"
 #include "pages/CallLog.h"
-#include "pages/ControlArrays.h"
 #include "pages/preset/PresetRules.h"
 
 using namespace Module1;
@@ -21,25 +20,24 @@ void Ctn_Pst::FillComb()
     const int page = static_cast<int>(NrPgOnPst);
     Lbl_PstPg->SetText("PAGE " + QString::number(page + 1));
     Lbl_PstPgTtl->SetText(TtlPg[page]);
-    for (size_t n = 0; n < 9 && n < SelLbl_PstSw.size(); ++n)
-        SelLbl_PstSw[n]->SetText(TtlSw[page][n]);
+    for (int n = 0; n < 9; ++n)
+        m_switchTitles[n]->SetText(TtlSw[page][n]);
     for (int n = 0; n < 9; ++n) {
         const uint8_t* sw = DataSw[page * 9 + n];
         PressCanSw[n] = pst::CanToggle(sw[0], sw[1]) ? 1 : 0;
     }
-    for (size_t n = 0; n < 9 && n < SelOvl_PstSw.size(); ++n) {
-        const pst::OvalLook look =
-            pst::CombOvalLook(PressCanSw[n] == 1, BitTest(DataPstComb[page], static_cast<int64_t>(n)));
-        SelOvl_PstSw[n]->SetBorderColor(fw::Rgb(look.border));
-        SelOvl_PstSw[n]->SetFillColor(fw::Rgb(look.fill));
+    for (int n = 0; n < 9; ++n) {
+        const pst::OvalLook look = pst::CombOvalLook(PressCanSw[n] == 1, BitTest(DataPstComb[page], n));
+        m_switchOvals[n]->SetBorderColor(fw::Rgb(look.border));
+        m_switchOvals[n]->SetFillColor(fw::Rgb(look.fill));
     }
 }
 
 void Ctn_Pst::MouseEnterSw(int64_t n)
 {
-    if (n < 0 || n > 8 || static_cast<size_t>(n) >= SelOvl_PstSw.size())
+    if (n < 0 || n > 8)
         return;
-    fw::SetMouseCursor(SelOvl_PstSw[n], PressCanSw[n] == 1 ? fw::MouseCursor::Finger : fw::MouseCursor::Standard);
+    fw::SetMouseCursor(m_switchOvals[n], PressCanSw[n] == 1 ? fw::MouseCursor::Finger : fw::MouseCursor::Standard);
 }
 
 void Ctn_Pst::MouseDownSw(int64_t n)
@@ -55,8 +53,7 @@ void Ctn_Pst::MouseDownSw(int64_t n)
     DataPstComb[p] = on ? BitClear(DataPstComb[p], n) : BitSet(DataPstComb[p], n);
     rec[place.byte] = static_cast<uint8_t>(on ? BitClear(rec[place.byte], place.bit)
                                               : BitSet(rec[place.byte], place.bit));
-    if (static_cast<size_t>(n) < SelOvl_PstSw.size())
-        SelOvl_PstSw[n]->SetFillColor(fw::Rgb(on ? 0x000000 : 0xFF0000));
+    m_switchOvals[n]->SetFillColor(fw::Rgb(pst::CombOvalLook(true, !on).fill));
 }
 
 bool Ctn_Pst::eventFilter(QObject* watched, QEvent* event)

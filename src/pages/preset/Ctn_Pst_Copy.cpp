@@ -1,8 +1,9 @@
-// Preset copy: the list's "Copy To" menu, the copy dialog, and the copy
-// poll timer that performs the copy once the dialog has answered.
+// Preset copy: "Copy To" on the preset list asks the copy dialog for a part
+// and a destination; the copy poll timer's first tick after the dialog closed
+// carries out the plan for the row selected at that moment.
 #include <QMenu>
 
-#include "dialogs/WindowCopy.h"
+#include "dialogs/CopyHandshake.h"
 #include "framework/MainSeam.h"
 #include "model/Module1.h"
 #include "pages/preset/Ctn_Pst.h"
@@ -10,53 +11,45 @@
 
 using namespace Module1;
 
+namespace {
+
+const QString CopyTo = QStringLiteral("Copy To");
+
+}  // namespace
+
 void Ctn_Pst::Lbx_PstPst_ConstructContextualMenu(QMenu& base, int, int)
 {
-    base.addAction(QStringLiteral("Copy To"));
+    base.addAction(CopyTo);
 }
 
 bool Ctn_Pst::Lbx_PstPst_ContextualMenuAction(const QString& item)
 {
-    if (item != QLatin1String("Copy To"))
+    if (item != CopyTo)
         return false;
-    CopyWhat = 0;
-    CopyDone = 0;
-    CopyArea = 0;
-    WindowCopy::ShowModal();
-    Tmr_CopyPst->SetPeriod(50);
-    Tmr_CopyPst->SetRunMode(fw::Timer::RunModes::Multiple);
+    copyflow::AskCopy(CopyPreset, Tmr_CopyPst);
     return true;
 }
 
 void Ctn_Pst::Tmr_CopyPst_Action()
 {
-    if (CopyDone == 0)
-        return;  // the dialog has not answered yet
-    const bool confirmed = CopyDone == 2;
-    CopyDone = 0;
-    Tmr_CopyPst->SetRunMode(fw::Timer::RunModes::Off);
-    if (!confirmed)
+    if (copyflow::TakeAnswer(Tmr_CopyPst) != copyflow::Answer::Confirmed)
         return;
     // The handshake values are checked before any of them is used as a row.
-    const int64_t s = Lbx_PstPst->SelectedRowIndex();
-    const std::optional<pst::ByteRange> range = pst::CopyRange(CopyArea);
-    if (s < 0 || s >= pst::PresetRows || CopyAdd < 0 || CopyAdd > pst::AllPresets || !range)
+    const std::optional<pst::CopyPlan> plan = pst::PlanCopy(Lbx_PstPst->SelectedRowIndex(), CopyAdd, CopyArea);
+    if (!plan)
         return;
-    const bool title = pst::CopyCarriesTitle(CopyArea);
-    const int64_t first = CopyAdd == pst::AllPresets ? 0 : CopyAdd;
-    const int64_t last = CopyAdd == pst::AllPresets ? pst::GlobalPreset : CopyAdd;
-    for (int64_t i = first; i <= last; ++i) {
-        for (int b = range->first; b <= range->last; ++b)
-            DataPst[i][b] = DataPst[s][b];
-        if (title) {
-            TtlPst[i] = TtlPst[s];
-            Lbx_PstPst->SetCellTextAt(static_cast<int>(i), 1, TtlPst[i]);
+    const uint8_t* from = DataPst[plan->source];
+    for (int i = plan->first; i <= plan->last; ++i) {
+        for (int b = plan->bytes.first; b <= plan->bytes.last; ++b)
+            DataPst[i][b] = from[b];
+        if (plan->title) {
+            TtlPst[i] = TtlPst[plan->source];
+            Lbx_PstPst->SetCellTextAt(i, 1, TtlPst[i]);
             if (i != pst::GlobalPreset)
                 fw::MainWindow().ChangePstTtl(i);
         }
     }
-    fw::MainWindow().SetStatus(QStringLiteral("Copy completed"));
-    fw::MainWindow().ResetConnect();
+    copyflow::CopyCompleted();
 }
 
 void Ctn_Pst::StopCopyPoll()

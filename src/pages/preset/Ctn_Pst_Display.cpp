@@ -3,23 +3,21 @@
 #include "pages/preset/Ctn_Pst.h"
 
 #include "framework/MainSeam.h"
+#include "framework/Palette.h"
 #include "model/BusyScope.h"
 #include "model/Module1.h"
+#include "model/Records.h"
 #include "pages/CallLog.h"
-#include "pages/ControlArrays.h"
+#include "pages/PageGuard.h"
 #include "pages/PageTools.h"
 #include "pages/preset/PresetRules.h"
 
 using namespace Module1;
+namespace palette = fw::palette;
 
 uint8_t* Ctn_Pst::ShownRecord() const
 {
     return RowPst >= 0 && RowPst < pst::PresetRows ? DataPst[RowPst] : nullptr;
-}
-
-bool Ctn_Pst::MayAct(int selected, int rows) const
-{
-    return selected >= 0 && selected < rows && PstDisplaying == 0;
 }
 
 void Ctn_Pst::DisplayInitial(int64_t a)
@@ -32,10 +30,10 @@ void Ctn_Pst::DisplayInitial(int64_t a)
 
     Lbx_PstPst->RemoveAllRows();
     Lbx_PstMidi->RemoveAllRows();
-    for (fw::PopupMenu* d : SelDcb_PstAll)
+    for (fw::PopupMenu* d : m_allPopups)
         d->RemoveAllRows();
 
-    for (int k = 0; k < 16; ++k)
+    for (int k = 0; k < midi::PresetSlots; ++k)
         Lbx_PstMidi->AddRow(midi::RowTitle(midi::Form::Preset, k));
     for (const QString& type : midi::Rows(midi::List::Type, midi::Form::Preset))
         Dcb_PstMidi1->AddRow(type);
@@ -43,9 +41,9 @@ void Ctn_Pst::DisplayInitial(int64_t a)
         Lbx_PstPst->AddRow(" P." + pages::Digits(r + 1, 3));
     Lbx_PstPst->AddRow(QStringLiteral(" P.GLB"));
     pages::AddTempoRows(Dcb_PstBpm);
-    for (fw::PopupMenu* d : {Dcb_PstXpdl1, Dcb_PstXpdl7}) {
-        d->AddRow(QStringLiteral("Global"));
-        d->AddRow(QStringLiteral("Preset"));
+    for (const auto& pedal : m_xpdlPopups) {
+        pedal[0]->AddRow(QStringLiteral("Global"));
+        pedal[0]->AddRow(QStringLiteral("Preset"));
     }
 
     FillPstLbx(a);
@@ -73,19 +71,20 @@ void Ctn_Pst::FillPstLbx(int64_t a)
 void Ctn_Pst::ConvPstData(int64_t p)
 {
     // A row outside the table shows an empty record rather than read past it.
-    static const uint8_t none[129] = {};
+    static const uint8_t none[records::preset::Bytes] = {};
     const uint8_t* rec = p >= 0 && p < pst::PresetRows ? DataPst[p] : none;
     for (int n = 0; n < 8; ++n)
         DataPstComb[n] = rec[2 * n] + 256 * rec[2 * n + 1];
     for (int j = 0; j < pst::XpdlSettings; ++j) {
-        DataPstXpdl1[j] = rec[64 + j];
-        DataPstXpdl2[j] = rec[70 + j];
+        DataPstXpdl1[j] = rec[pst::XpdlByte(0, j)];
+        DataPstXpdl2[j] = rec[pst::XpdlByte(1, j)];
     }
-    for (int k = 0; k < 16; ++k) {
-        DataPstMidi[k][0] = NibCapH(rec[16 + 3 * k]);
-        DataPstMidi[k][1] = NibCapL(rec[16 + 3 * k]);
-        DataPstMidi[k][2] = rec[17 + 3 * k];
-        DataPstMidi[k][3] = rec[18 + 3 * k];
+    for (int k = 0; k < midi::PresetSlots; ++k) {
+        const uint8_t* slot = rec + midi::PresetSlotByte(k);
+        DataPstMidi[k][0] = NibCapH(slot[0]);
+        DataPstMidi[k][1] = NibCapL(slot[0]);
+        DataPstMidi[k][2] = slot[1];
+        DataPstMidi[k][3] = slot[2];
     }
 }
 
@@ -93,13 +92,13 @@ void Ctn_Pst::FillBpmVol()
 {
     const uint8_t* rec = ShownRecord();
     // A code outside 39..211 selects nothing.
-    Dcb_PstBpm->SetSelectedRowIndex(rec ? pst::TempoRow(rec[76]) : -1);
+    Dcb_PstBpm->SetSelectedRowIndex(rec ? pst::TempoRow(rec[records::preset::Tempo]) : -1);
 }
 
 void Ctn_Pst::Lbx_PstPst_Change()
 {
-    const int s = Lbx_PstPst->SelectedRowIndex();
-    if (!MayAct(s, Lbx_PstPst->RowCount()))
+    const int s = pages::ActableRow(Lbx_PstPst, PstDisplaying);
+    if (s < 0)
         return;
     BusyScope busy(PstDisplaying);
     RowPst = s;
@@ -114,13 +113,13 @@ void Ctn_Pst::Lbx_PstPst_Change()
 std::optional<QColor> Ctn_Pst::Lbx_PstPst_CellBackgroundPaint(int row, int)
 {
     if (Lbx_PstPst->RowSelectedAt(row))
-        return fw::Rgb(0x008000);
-    return fw::Rgb(DragPstIng != 0 ? 0x4F4F4F : 0x000000);
+        return fw::Rgb(palette::RowSelected);
+    return fw::Rgb(DragPstIng != 0 ? palette::DragGrey : palette::Black);
 }
 
 std::optional<QColor> Ctn_Pst::Lbx_PstPst_CellTextPaint(int row, int)
 {
-    return fw::Rgb(Lbx_PstPst->RowSelectedAt(row) ? 0x000000 : 0xFFFFFF);
+    return fw::Rgb(Lbx_PstPst->RowSelectedAt(row) ? palette::Black : palette::White);
 }
 
 void Ctn_Pst::Lbx_PstPst_Open()
@@ -135,9 +134,9 @@ void Ctn_Pst::StoreShownTitle()
     // trimmed, and storing that would change the record by looking at it.
     if (!rec || !Txf_PstPstTtl->TakeEdit())
         return;
-    StoreTitle(rec + 78, Txf_PstPstTtl->Text());
+    StoreTitle(rec + records::preset::Title, Txf_PstPstTtl->Text());
     // The list shows what was stored; the field keeps what was typed.
-    const QString stored = TitleText(rec + 78);
+    const QString stored = TitleText(rec + records::preset::Title);
     Lbx_PstPst->SetCellTextAt(static_cast<int>(RowPst), 1, stored);
     TtlPst[RowPst] = stored;
     // The global preset stands in no song: nobody else shows its title.
@@ -152,11 +151,11 @@ void Ctn_Pst::Txf_PstPstTtl_KeyUp(int)
 
 void Ctn_Pst::Dcb_PstBpm_SelectionChanged()
 {
-    const int r = Dcb_PstBpm->SelectedRowIndex();
+    const int r = pages::ActableRow(Dcb_PstBpm, PstDisplaying);
     uint8_t* rec = ShownRecord();
-    if (!MayAct(r, Dcb_PstBpm->RowCount()) || !rec)
+    if (r < 0 || !rec)
         return;
-    rec[76] = static_cast<uint8_t>(pst::TempoCode(r));
+    rec[records::preset::Tempo] = static_cast<uint8_t>(pst::TempoCode(r));
 }
 
 void Ctn_Pst::ResetRows()

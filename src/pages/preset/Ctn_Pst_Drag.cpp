@@ -5,6 +5,7 @@
 #include "framework/MainSeam.h"
 #include "model/BusyScope.h"
 #include "model/Module1.h"
+#include "model/Records.h"
 #include "pages/preset/Ctn_Pst.h"
 #include "pages/preset/PresetRules.h"
 
@@ -36,7 +37,7 @@ bool Ctn_Pst::Lbx_PstPst_DropObjectOnRow()
     const auto rows = m_drag.DropRows(pst::PresetRows);
     if (rows && pst::MoveRecord(rows->first, rows->second)) {
         for (int r = 0; r < pst::PresetRows; ++r)
-            TtlPst[r] = TitleText(DataPst[r] + 78);
+            TtlPst[r] = TitleText(DataPst[r] + records::preset::Title);
         DisplayInitial(rows->second);
         for (int64_t p = 0; p < pst::GlobalPreset; ++p)
             fw::MainWindow().ChangePstTtl(p);

@@ -3,20 +3,20 @@
 // popups are filled and the slot's bytes written.
 #include "pages/preset/Ctn_Pst.h"
 
+#include "framework/Palette.h"
 #include "model/BusyScope.h"
 #include "model/Module1.h"
 #include "pages/CallLog.h"
-#include "pages/ControlArrays.h"
+#include "pages/PageGuard.h"
 #include "pages/midi/MidiPopupFill.h"
 #include "pages/midi/MidiSlot.h"
 
 using namespace Module1;
+namespace palette = fw::palette;
 
 namespace {
 
-constexpr int Slots = 16;
-
-bool SlotInRange(int64_t k) { return k >= 0 && k < Slots; }
+bool SlotInRange(int64_t k) { return k >= 0 && k < midi::PresetSlots; }
 
 }  // namespace
 
@@ -39,7 +39,7 @@ void Ctn_Pst::WriteSlotRow(int64_t k)
 void Ctn_Pst::FillMidiLbx()
 {
     pages::LogCall(QStringLiteral("Ctn_Pst.FillMidiLbx busy=%1").arg(PstDisplaying));
-    for (int k = 0; k < Slots; ++k)
+    for (int k = 0; k < midi::PresetSlots; ++k)
         WriteSlotRow(k);
     Lbx_PstMidi->SetSelectedRowIndex(0);
 }
@@ -52,34 +52,32 @@ void Ctn_Pst::PartMidiLbx(int64_t)
 void Ctn_Pst::FillMidiDcb()
 {
     pages::LogCall(QStringLiteral("Ctn_Pst.FillMidiDcb busy=%1 row=%2").arg(PstDisplaying).arg(RowMidi));
-    if (SelDcb_PstMidi.size() < 4 || SelLbl_PstMidi.size() < 4)
-        return;
     const std::array<midi::Popup, 4> plan = midi::PresetPopups(ShownSlot(RowMidi));
     for (int i = 1; i < 4; ++i)
-        SelDcb_PstMidi[i]->RemoveAllRows();
+        m_midiPopups[i]->RemoveAllRows();
     // The type popup keeps the rows the refresh gave it.
-    SelDcb_PstMidi[0]->setEnabled(true);
-    SelLbl_PstMidi[0]->SetText(plan[0].caption);
-    SelLbl_PstMidi[0]->SetTextColor(fw::Rgb(midi::CaptionInUse));
-    SelDcb_PstMidi[0]->SetSelectedRowIndex(plan[0].selected);
+    m_midiPopups[0]->setEnabled(true);
+    m_midiCaptions[0]->SetText(plan[0].caption);
+    m_midiCaptions[0]->SetTextColor(fw::Rgb(midi::CaptionInUse));
+    m_midiPopups[0]->SetSelectedRowIndex(plan[0].selected);
     for (int i = 1; i < 4; ++i)
-        midi::ShowPopup(SelDcb_PstMidi[i], SelLbl_PstMidi[i], plan[i]);
+        midi::ShowPopup(m_midiPopups[i], m_midiCaptions[i], plan[i]);
 }
 
 std::optional<QColor> Ctn_Pst::Lbx_PstMidi_CellBackgroundPaint(int row, int)
 {
-    return fw::Rgb(Lbx_PstMidi->RowSelectedAt(row) ? 0x008000 : 0x000000);
+    return fw::Rgb(Lbx_PstMidi->RowSelectedAt(row) ? palette::RowSelected : palette::Black);
 }
 
 std::optional<QColor> Ctn_Pst::Lbx_PstMidi_CellTextPaint(int row, int)
 {
-    return fw::Rgb(Lbx_PstMidi->RowSelectedAt(row) ? 0x000000 : 0xFFFFFF);
+    return fw::Rgb(Lbx_PstMidi->RowSelectedAt(row) ? palette::Black : palette::White);
 }
 
 void Ctn_Pst::Lbx_PstMidi_Change()
 {
-    const int r = Lbx_PstMidi->SelectedRowIndex();
-    if (!MayAct(r, Lbx_PstMidi->RowCount()))
+    const int r = pages::ActableRow(Lbx_PstMidi, PstDisplaying);
+    if (r < 0)
         return;
     BusyScope busy(PstDisplaying);
     RowMidi = r;
@@ -93,12 +91,10 @@ void Ctn_Pst::Lbx_PstMidi_Open()
 
 void Ctn_Pst::MidiChosen(int column)
 {
-    fw::PopupMenu* const popups[4] = {Dcb_PstMidi1, Dcb_PstMidi2, Dcb_PstMidi3, Dcb_PstMidi4};
-    fw::PopupMenu* d = popups[column];
-    const int r = d->SelectedRowIndex();
+    const int r = pages::ActableRow(m_midiPopups[column], PstDisplaying);
     uint8_t* rec = ShownRecord();
     const int at = midi::PresetSlotByte(RowMidi);
-    if (!MayAct(r, d->RowCount()) || !rec || at < 0)
+    if (r < 0 || !rec || at < 0)
         return;
     int64_t* slot = DataPstMidi[RowMidi];
     slot[column] = r;

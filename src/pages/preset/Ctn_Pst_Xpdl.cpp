@@ -1,20 +1,20 @@
 // The two expression pedals: bytes 64..69 (pedal 1) and 70..75 (pedal 2).
 #include "pages/preset/Ctn_Pst.h"
 
+#include "framework/Palette.h"
 #include "model/BusyScope.h"
 #include "model/Module1.h"
-#include "pages/ControlArrays.h"
+#include "pages/PageGuard.h"
 #include "pages/PageTools.h"
 #include "pages/preset/PresetRules.h"
 
 using namespace Module1;
+namespace palette = fw::palette;
 
 namespace {
 
 constexpr const char* XpdlCaptions[pst::XpdlSettings] = {"Select", "Device", "CC#", "Max. Value", "Min. Value",
                                                           "Beg. Value"};
-
-int XpdlBase(int pedal) { return pedal == 0 ? 64 : 70; }
 
 }  // namespace
 
@@ -23,10 +23,8 @@ void Ctn_Pst::FillXpdl2() { FillXpdl(DataPstXpdl2, 1); }
 
 void Ctn_Pst::FillXpdl(const int64_t* cells, int pedal)
 {
-    const std::vector<fw::PopupMenu*>& dcb = pedal == 0 ? SelDcb_PstXpdl1 : SelDcb_PstXpdl2;
-    const std::vector<fw::Label*>& lbl = pedal == 0 ? SelLbl_PstXpdl1 : SelLbl_PstXpdl2;
-    if (dcb.size() < pst::XpdlSettings || lbl.size() < pst::XpdlSettings)
-        return;
+    const auto& dcb = m_xpdlPopups[pedal];
+    const auto& lbl = m_xpdlCaptions[pedal];
     for (int k = 1; k < pst::XpdlSettings; ++k)
         dcb[k]->RemoveAllRows();
     if (cells[0] != 0) {
@@ -39,7 +37,7 @@ void Ctn_Pst::FillXpdl(const int64_t* cells, int pedal)
         dcb[2]->AddRow(QStringLiteral("None"));
         dcb[5]->AddRow(QStringLiteral("None"));
         for (int k = 1; k < pst::XpdlSettings; ++k) {
-            lbl[k]->SetTextColor(fw::Rgb(0xFFFFFF));
+            lbl[k]->SetTextColor(fw::Rgb(palette::White));
             lbl[k]->SetText(QString::fromLatin1(XpdlCaptions[k]));
             dcb[k]->setEnabled(true);
         }
@@ -47,7 +45,7 @@ void Ctn_Pst::FillXpdl(const int64_t* cells, int pedal)
             dcb[k]->SetSelectedRowIndex(pst::XpdlRow(k, cells[k]));
     } else {
         for (int k = 1; k < pst::XpdlSettings; ++k) {
-            lbl[k]->SetTextColor(fw::Rgb(0x222222));
+            lbl[k]->SetTextColor(fw::Rgb(palette::Unused));
             lbl[k]->SetText(QStringLiteral("Null"));
             dcb[k]->setEnabled(false);
         }
@@ -57,15 +55,14 @@ void Ctn_Pst::FillXpdl(const int64_t* cells, int pedal)
 
 void Ctn_Pst::XpdlSelect(int pedal)
 {
-    fw::PopupMenu* d = pedal == 0 ? Dcb_PstXpdl1 : Dcb_PstXpdl7;
-    const int r = d->SelectedRowIndex();
+    const int r = pages::ActableRow(m_xpdlPopups[pedal][0], PstDisplaying);
     uint8_t* rec = ShownRecord();
-    if (!MayAct(r, d->RowCount()) || !rec)
+    if (r < 0 || !rec)
         return;
     int64_t* cells = pedal == 0 ? DataPstXpdl1 : DataPstXpdl2;
     for (int k = 0; k < pst::XpdlSettings; ++k) {
         cells[k] = k == 0 ? r : pst::XpdlReset[k];
-        rec[XpdlBase(pedal) + k] = static_cast<uint8_t>(cells[k]);
+        rec[pst::XpdlByte(pedal, k)] = static_cast<uint8_t>(cells[k]);
     }
     BusyScope busy(PstDisplaying);
     FillXpdl(cells, pedal);
@@ -73,15 +70,11 @@ void Ctn_Pst::XpdlSelect(int pedal)
 
 void Ctn_Pst::XpdlValue(int pedal, int k)
 {
-    fw::PopupMenu* const popups[2][pst::XpdlSettings] = {
-        {Dcb_PstXpdl1, Dcb_PstXpdl2, Dcb_PstXpdl3, Dcb_PstXpdl4, Dcb_PstXpdl5, Dcb_PstXpdl6},
-        {Dcb_PstXpdl7, Dcb_PstXpdl8, Dcb_PstXpdl9, Dcb_PstXpdl10, Dcb_PstXpdl11, Dcb_PstXpdl12}};
-    fw::PopupMenu* d = popups[pedal][k];
-    const int r = d->SelectedRowIndex();
+    const int r = pages::ActableRow(m_xpdlPopups[pedal][k], PstDisplaying);
     uint8_t* rec = ShownRecord();
-    if (!MayAct(r, d->RowCount()) || !rec)
+    if (r < 0 || !rec)
         return;
-    rec[XpdlBase(pedal) + k] = static_cast<uint8_t>(r);
+    rec[pst::XpdlByte(pedal, k)] = static_cast<uint8_t>(r);
     (pedal == 0 ? DataPstXpdl1 : DataPstXpdl2)[k] = r;
 }
 

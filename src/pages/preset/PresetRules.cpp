@@ -1,6 +1,16 @@
 #include "pages/preset/PresetRules.h"
 
+#include <cstring>
+
+#include "framework/Palette.h"
+#include "model/Module1.h"
+#include "model/Records.h"
+#include "pages/midi/MidiSlot.h"
+
 namespace pst {
+
+namespace palette = fw::palette;
+namespace preset = Module1::records::preset;
 
 int TempoRow(int64_t code)
 {
@@ -20,8 +30,8 @@ CombBit CombBitOf(int page, int n)
 OvalLook CombOvalLook(bool canToggle, bool on)
 {
     if (!canToggle)
-        return {0x222222, 0x000000};
-    return {0xBBBBBB, on ? 0xFF0000u : 0x000000u};
+        return {palette::Unused, palette::Black};
+    return {palette::Toggleable, on ? palette::On : palette::Black};
 }
 
 int XpdlRow(int k, int64_t v)
@@ -33,30 +43,34 @@ int XpdlRow(int k, int64_t v)
     return static_cast<int>(v);
 }
 
-}  // namespace pst
-
-#include <cstring>
-
-#include "model/Module1.h"
-
-namespace pst {
-
 std::optional<ByteRange> CopyRange(int64_t area)
 {
+    // The IA combination comes before the first MIDI slot; the MIDI part
+    // runs on to the title and takes the pedals and the tempo with it.
     switch (area) {
-    case 0: return ByteRange{0, 93};
-    case 1: return ByteRange{0, 15};
-    case 2: return ByteRange{16, 77};
-    case 3: return ByteRange{78, 93};
+    case 0: return ByteRange{0, preset::CopyLast};
+    case 1: return ByteRange{0, midi::PresetSlotFirst - 1};
+    case 2: return ByteRange{midi::PresetSlotFirst, preset::Title - 1};
+    case 3: return ByteRange{preset::Title, preset::CopyLast};
     default: return std::nullopt;
     }
+}
+
+std::optional<CopyPlan> PlanCopy(int64_t source, int64_t destination, int64_t area)
+{
+    const std::optional<ByteRange> bytes = CopyRange(area);
+    if (source < 0 || source >= PresetRows || destination < 0 || destination > AllPresets || !bytes)
+        return std::nullopt;
+    const bool all = destination == AllPresets;
+    return CopyPlan{static_cast<int>(source), all ? 0 : static_cast<int>(destination),
+                    all ? GlobalPreset : static_cast<int>(destination), *bytes, CopyCarriesTitle(area)};
 }
 
 bool MoveRecord(int64_t from, int64_t to)
 {
     if (from < 0 || from >= PresetRows || to < 0 || to >= PresetRows)
         return false;
-    constexpr size_t Bytes = 128;
+    constexpr size_t Bytes = preset::Bytes;
     uint8_t moved[Bytes];
     std::memcpy(moved, Module1::DataPst[from], Bytes);
     for (int64_t r = from + 1; r <= to; ++r)

@@ -1,8 +1,9 @@
 #pragma once
 // What the preset page decides from stored bytes, free of widgets: popup rows
 // for stored values, the IA combination's toggle rule and bit places, the
-// pedals' rows and resets. Every stored byte may be anything 0..255; a value
-// no row stands for gives row -1 (no selection).
+// pedals' rows and resets, the copy plan and the record move. Every stored
+// byte may be anything 0..255; a value no row stands for gives row -1 (no
+// selection).
 #include <cstdint>
 #include <optional>
 
@@ -38,6 +39,9 @@ OvalLook CombOvalLook(bool canToggle, bool on);
 
 // Expression pedals: setting k = 0..5 (Select, Device, CC#, Max, Min, Beg).
 inline constexpr int XpdlSettings = 6;
+// Where setting k of pedal 0 or 1 lies in a preset record: bytes 64..69, 70..75.
+inline constexpr int XpdlFirst = 64;
+inline constexpr int XpdlByte(int pedal, int k) { return XpdlFirst + pedal * XpdlSettings + k; }
 // What a change of Select writes into settings 1..5.
 inline constexpr int64_t XpdlReset[XpdlSettings] = {0, 0, 128, 127, 0, 128};
 // Rows of each setting's popup in the "Preset" state.
@@ -61,6 +65,20 @@ std::optional<ByteRange> CopyRange(int64_t area);
 inline bool CopyCarriesTitle(int64_t area) { return area == 0 || area == 3; }
 // Destination 0..870 is that record, 871 every record; beyond, none.
 inline constexpr int AllPresets = 871;
+
+// What a confirmed copy moves: bytes `bytes` of record `source` onto records
+// `first`..`last` (the source among them, perhaps), with the title where the
+// part carries it.
+struct CopyPlan {
+    int source;
+    int first;
+    int last;
+    ByteRange bytes;
+    bool title;
+};
+// The plan for the preset list's selected row `source` and the copy dialog's
+// destination and part; none where any of the three is out of range.
+std::optional<CopyPlan> PlanCopy(int64_t source, int64_t destination, int64_t area);
 
 // Moves record `from` of the preset table to `to` (both 0..870), the records
 // between shifting by one; false, and nothing moved, for a row out of range.

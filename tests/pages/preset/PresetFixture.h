@@ -7,6 +7,7 @@
 #include "model/Module1.h"
 #include "pages/ControlArrays.h"
 #include "pages/preset/Ctn_Pst.h"
+#include "support/Drivers.h"
 #include "support/ImageDiff.h"
 #include "support/RecordingMain.h"
 
@@ -52,46 +53,6 @@ struct PresetFixture {
         main.calls.clear();
     }
 };
-
-// A user's click on a row of a list: scrolled into view, then pressed.
-inline void ClickRow(fw::ListBox* list, int row, int column = 0)
-{
-    list->scrollToItem(list->item(row, column));
-    const QRect cell = list->visualRect(list->model()->index(row, column));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
-}
-
-// A user's choice in a popup: the framework raises the same event for a
-// choice from the menu as for a row set in code.
-inline void Choose(fw::PopupMenu* d, int row)
-{
-    d->SetSelectedRowIndex(row);
-}
-
-// A user typing: one press and release per character, any character.
-inline void Type(QWidget* field, const QString& text)
-{
-    for (const QChar c : text) {
-        QTest::sendKeyEvent(QTest::Press, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-inline QStringList Rows(const fw::PopupMenu* d)
-{
-    QStringList out;
-    for (int r = 0; r < d->RowCount(); ++r)
-        out << d->RowTextAt(r);
-    return out;
-}
-
-inline QStringList Column(const fw::ListBox* l, int column)
-{
-    QStringList out;
-    for (int r = 0; r < l->RowCount(); ++r)
-        out << l->CellTextAt(r, column);
-    return out;
-}
 
 // A changed preset byte, as ChangedBytes lists it.
 inline support::ByteChange PstByte(int row, int offset, int oldValue, int newValue)

@@ -84,7 +84,7 @@ void TestPresetCopy::partsOntoDestinations()
     PresetFixture f;
     Ctn_Pst* p = f.page.get();
     f.LoadDistinctRecords();
-    ClickRow(p->Lbx_PstPst, 3);
+    drive::ClickCell(p->Lbx_PstPst, 3);
     f.main.status = QStringLiteral("Connected");
     const std::vector<uint8_t> before = Snapshot();
     uint8_t source[128];
@@ -94,7 +94,7 @@ void TestPresetCopy::partsOntoDestinations()
     CopyTo(p, [&](WindowCopy* w) {
         QCOMPARE(w->windowTitle(), QStringLiteral("Copy to Preset"));
         Option(w, area)->click();
-        ClickRow(w->Lbx_Copy, dest);
+        drive::ClickCell(w->Lbx_Copy, dest);
         QTest::mouseClick(w->Btn_Copy, Qt::LeftButton);
     });
     QCOMPARE(CopyDone, 2);
@@ -122,7 +122,7 @@ void TestPresetCopy::partsOntoDestinations()
     }
     QCOMPARE(ChangedBytes(before), expected);
     QCOMPARE(QStringList(TtlPst, TtlPst + 871), titles);
-    QCOMPARE(Column(p->Lbx_PstPst, 1), titles);
+    QCOMPARE(drive::Column(p->Lbx_PstPst, 1), titles);
     calls << "SetStatus(Copy completed)" << "ResetConnect()";
     QCOMPARE(f.main.calls, calls);
     QCOMPARE(f.main.status, QStringLiteral("Copy completed"));
@@ -134,13 +134,13 @@ void TestPresetCopy::sourceIsTheRowSelectedAtTheTick()
     PresetFixture f;
     Ctn_Pst* p = f.page.get();
     f.LoadDistinctRecords();
-    ClickRow(p->Lbx_PstPst, 3);
+    drive::ClickCell(p->Lbx_PstPst, 3);
     CopyTo(p, [](WindowCopy* w) {
         w->Rb_Ttl->click();
-        ClickRow(w->Lbx_Copy, 10);
+        drive::ClickCell(w->Lbx_Copy, 10);
         QTest::mouseClick(w->Btn_Copy, Qt::LeftButton);
     });
-    ClickRow(p->Lbx_PstPst, 5);
+    drive::ClickCell(p->Lbx_PstPst, 5);
     p->Tmr_CopyPst_Action();
     QCOMPARE(TtlPst[10], QStringLiteral("Rec 5"));
     QCOMPARE(QByteArray(reinterpret_cast<char*>(DataPst[10] + 78), 16),
@@ -164,7 +164,7 @@ void TestPresetCopy::cancelAndClose()
     f.main.status = QStringLiteral("Connected");
     const std::vector<uint8_t> before = Snapshot();
     CopyTo(p, [how](WindowCopy* w) {
-        ClickRow(w->Lbx_Copy, 20);
+        drive::ClickCell(w->Lbx_Copy, 20);
         if (how == 0)
             QTest::mouseClick(w->Btn_Cancel, Qt::LeftButton);
         else if (how == 1)
@@ -232,7 +232,7 @@ void TestPresetCopy::realTimerTicksOnce()
     Ctn_Pst* p = f.page.get();
     CopyTo(p, [](WindowCopy* w) {
         w->Rb_Ttl->click();
-        ClickRow(w->Lbx_Copy, 1);
+        drive::ClickCell(w->Lbx_Copy, 1);
         QTest::mouseClick(w->Btn_Copy, Qt::LeftButton);
     });
     QTRY_COMPARE_WITH_TIMEOUT(p->Tmr_CopyPst->RunMode(), RunModes::Off, 2000);

@@ -121,7 +121,7 @@ void TestPresetDrag::flagsThroughADrag()
     PresetFixture f;
     Ctn_Pst* p = f.page.get();
     f.LoadDistinctRecords();
-    ClickRow(p->Lbx_PstPst, 1);
+    drive::ClickCell(p->Lbx_PstPst, 1);
 
     p->Lbx_PstPst_DragRow(1);
     QCOMPARE(p->DragPstIng, 1);
@@ -143,7 +143,7 @@ void TestPresetDrag::flagsThroughADrag()
     const std::vector<uint8_t> before = Snapshot();
     p->Lbx_PstPst_DragFinished();
     QCOMPARE(ChangedBytes(before), QList<ByteChange>{});
-    ClickRow(p->Lbx_PstPst, 9);
+    drive::ClickCell(p->Lbx_PstPst, 9);
     QCOMPARE(p->RowPst, 9);
 }
 
@@ -187,7 +187,7 @@ void TestPresetDrag::dragsThatMoveNothing()
     PresetFixture f;
     Ctn_Pst* p = f.page.get();
     f.LoadDistinctRecords();
-    ClickRow(p->Lbx_PstPst, 2);
+    drive::ClickCell(p->Lbx_PstPst, 2);
     if (kind == 2)
         DragAndDrop(p, 7, 7);  // leaves no rows behind
     f.main.calls.clear();
@@ -255,9 +255,9 @@ void TestPresetDrag::realDrags()
     Ctn_Pst* p = f.page.get();
     f.LoadDistinctRecords();
     QVERIFY(QTest::qWaitForWindowExposed(p));
-    ClickRow(p->Lbx_PstPst, 1);
+    drive::ClickCell(p->Lbx_PstPst, 1);
     const std::vector<uint8_t> before = Snapshot();
-    const QStringList names = Column(p->Lbx_PstPst, 0);
+    const QStringList names = drive::Column(p->Lbx_PstPst, 0);
     f.main.calls.clear();
 
     fw::ListBox& list = *p->Lbx_PstPst;
@@ -305,7 +305,7 @@ void TestPresetDrag::realDrags()
         QCOMPARE(TtlPst[r], QStringLiteral("Rec %1").arg(MarkOf(r)));
         QCOMPARE(list.CellTextAt(r, 1), TtlPst[r]);
     }
-    QCOMPARE(Column(p->Lbx_PstPst, 0), names);
+    QCOMPARE(drive::Column(p->Lbx_PstPst, 0), names);
     // Pressing on the row selected and showed it before the drag began.
     const int shown = to >= 0 ? to : from;
     QCOMPARE(p->RowPst, shown);
@@ -320,11 +320,11 @@ void TestPresetDrag::realDrags()
     QCOMPARE(list.BackgroundColorAt(shown == 0 ? 1 : 0, 0), fw::Rgb(0x000000));
 
     // The page takes input again: a click shows another preset, a choice writes.
-    ClickRow(p->Lbx_PstPst, 9);
+    drive::ClickCell(p->Lbx_PstPst, 9);
     QCOMPARE(p->RowPst, 9);
     QCOMPARE(p->Txf_PstPstTtl->Text(), TtlPst[9]);
     const std::vector<uint8_t> moved = Snapshot();
-    Choose(p->Dcb_PstBpm, 81);
+    drive::Choose(p->Dcb_PstBpm, 81);
     QCOMPARE(ChangedBytes(moved), (QList<ByteChange>{PstByte(9, 76, moved[9 * 128 + 76], 120)}));
 }
 
@@ -335,7 +335,7 @@ void TestPresetDrag::foreignDropsMoveNothing()
     PresetFixture f;
     Ctn_Pst* p = f.page.get();
     f.LoadDistinctRecords();
-    ClickRow(p->Lbx_PstPst, 4);
+    drive::ClickCell(p->Lbx_PstPst, 4);
     const std::vector<uint8_t> before = Snapshot();
     fw::ListBox& list = *p->Lbx_PstPst;
 

@@ -55,7 +55,7 @@ void TestPresetHostile::startUpAndNew()
     m->DisplayLoad();
     QCOMPARE(RowCounts(p), Refreshed);
     for (int pass = 0; pass < 2; ++pass) {
-        ClickRow(p->Lbx_PstPst, 12);
+        drive::ClickCell(p->Lbx_PstPst, 12);
         m->DisplayNew();
         QCOMPARE(RowCounts(p), Refreshed);
         QCOMPARE(p->Lbx_PstPst->SelectedRowIndex(), 0);
@@ -80,8 +80,8 @@ void TestPresetHostile::deviceTitlesReachThePedalsOnlyOnRefill()
     m->ChangeDev(2);
     QCOMPARE(p->Lbx_PstMidi->CellTextAt(0, 2), QStringLiteral("Device (Amp Rack)"));
     QCOMPARE(p->Dcb_PstXpdl2->RowTextAt(2), old);
-    ClickRow(p->Lbx_PstPst, 1);
-    ClickRow(p->Lbx_PstPst, 0);
+    drive::ClickCell(p->Lbx_PstPst, 1);
+    drive::ClickCell(p->Lbx_PstPst, 0);
     QCOMPARE(p->Dcb_PstXpdl2->RowTextAt(2), QStringLiteral("Amp Rack"));
 }
 
@@ -108,18 +108,18 @@ void TestPresetHostile::hostileImage()
     // Every preset shown, through the list as a user picks it, with every page
     // of switches and every MIDI row.
     for (int row = 0; row <= 870; row += (row < 860 ? 13 : 1)) {
-        ClickRow(p->Lbx_PstPst, row);
+        drive::ClickCell(p->Lbx_PstPst, row);
         QCOMPARE(p->RowPst, row);
     }
     QTest::mouseClick(p->Cbx_PstChk, Qt::LeftButton);
     for (int page = 0; page < 9; ++page)
         p->Btn_PstPgUp_Action();
-    ClickRow(p->Lbx_PstPst, 3);
+    drive::ClickCell(p->Lbx_PstPst, 3);
     for (int page = 0; page < 9; ++page)
         p->Btn_PstPgDw_Action();
     QTest::mouseClick(p->Cbx_PstChk, Qt::LeftButton);
     for (int row = 0; row < 16; ++row)
-        ClickRow(p->Lbx_PstMidi, row);
+        drive::ClickCell(p->Lbx_PstMidi, row);
     p->DisplayInitial(870);
     for (int64_t k : {0, 8, 71})
         m->ChangeSwTtl(k);

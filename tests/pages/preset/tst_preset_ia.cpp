@@ -133,7 +133,7 @@ void TestPresetIa::bitPlacementByClicks()
         DataPst[row][i] = uint8_t(0xA5 ^ (i * 17));
     DataPst[row][byte] &= uint8_t(~mask);
     f.Reload();
-    ClickRow(p->Lbx_PstPst, row);
+    drive::ClickCell(p->Lbx_PstPst, row);
     GoToPage(p, page);
     QCOMPARE(p->Lbl_PstPg->Text(), "PAGE " + QString::number(page + 1));
     const std::vector<uint8_t> before = Snapshot();
@@ -178,7 +178,7 @@ void TestPresetIa::storedBitOfAnUntoggleableSwitch()
     f.Reload();
     QTest::mouseClick(p->Cbx_PstChk, Qt::LeftButton);
     GoToPage(p, 1);
-    ClickRow(p->Lbx_PstPst, 6);
+    drive::ClickCell(p->Lbx_PstPst, 6);
     QCOMPARE(p->NrPgOnPst, 1);
     const std::vector<uint8_t> before = Snapshot();
     QCOMPARE(p->Ovl_PstSw02->FillColor(), fw::Rgb(0x000000));
@@ -212,7 +212,7 @@ void TestPresetIa::panelShowsTitlesOfThePage()
     QCOMPARE(p->Lbl_PstSw09->Text(), QStringLiteral("Boost"));
     QCOMPARE(p->Lbl_PstSw01->Text(), QString());
     // Another preset without "Keep the page being edited": back to page 1.
-    ClickRow(p->Lbx_PstPst, 1);
+    drive::ClickCell(p->Lbx_PstPst, 1);
     QCOMPARE(p->Lbl_PstPg->Text(), QStringLiteral("PAGE 1"));
     QCOMPARE(p->Lbl_PstPgTtl->Text(), TtlPg[0]);
 }

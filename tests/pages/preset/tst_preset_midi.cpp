@@ -46,13 +46,13 @@ void TestPresetMidi::typeChoiceClearsTheSlot()
     PresetFixture f;
     Ctn_Pst* p = f.page.get();
     PutSlot(5, 3, 0x25, 7, 100);
-    ClickRow(p->Lbx_PstPst, 5);
-    ClickRow(p->Lbx_PstMidi, 3);
+    drive::ClickCell(p->Lbx_PstPst, 5);
+    drive::ClickCell(p->Lbx_PstMidi, 3);
     QCOMPARE(RowCells(p->Lbx_PstMidi, 3),
              (QStringList{" MIDI.04", "Msg (CC)", "Device (" + DevTtlRtn(5) + ")", "CC# (007)", "Value (100)"}));
     const std::vector<uint8_t> before = Snapshot();
 
-    Choose(p->Dcb_PstMidi1, 1);  // PC
+    drive::Choose(p->Dcb_PstMidi1, 1);  // PC
 
     QCOMPARE(ChangedBytes(before), (QList<ByteChange>{PstByte(5, 25, 0x25, 0x10), PstByte(5, 26, 7, 0),
                                                       PstByte(5, 27, 100, 0)}));
@@ -106,14 +106,11 @@ void TestPresetMidi::choices()
     for (int k = 0; k < 16; ++k)
         PutSlot(870, k, 0x25, 7, 100);
     f.Reload(870);
-    ClickRow(p->Lbx_PstMidi, slot);
+    drive::ClickCell(p->Lbx_PstMidi, slot);
     const std::vector<uint8_t> before = Snapshot();
 
-    fw::PopupMenu* d = SelDcb_PstMidi[popup - 1];
-    if (d->SelectedRowIndex() == row)
-        emit d->activated(row);  // the user picks the item already shown
-    else
-        Choose(d, row);
+    // A pick of the item already shown (CC on a CC slot) is a pick too.
+    drive::Choose(SelDcb_PstMidi[popup - 1], row);
 
     QList<ByteChange> expected;
     const int old[3] = {0x25, 7, 100};
@@ -134,16 +131,16 @@ void TestPresetMidi::listClickShowsTheSlotAndWritesNothing()
     Ctn_Pst* p = f.page.get();
     PutSlot(2, 9, 0x51, 2, 0);  // SysRT "Continue" on USB
     PutSlot(2, 10, 0x70, 50, 9);  // a 50 ms delay
-    ClickRow(p->Lbx_PstPst, 2);
+    drive::ClickCell(p->Lbx_PstPst, 2);
     const std::vector<uint8_t> before = Snapshot();
 
-    ClickRow(p->Lbx_PstMidi, 9);
+    drive::ClickCell(p->Lbx_PstMidi, 9);
     QCOMPARE(p->RowMidi, 9);
     QCOMPARE(p->Dcb_PstMidi1->SelectedRowText(), QStringLiteral("SysRT"));
     QCOMPARE(p->Dcb_PstMidi2->SelectedRowText(), QStringLiteral("USB"));
     QCOMPARE(p->Dcb_PstMidi3->SelectedRowText(), QStringLiteral("Continue"));
     QCOMPARE(p->Lbl_PstMidi2->Text(), QStringLiteral("Port"));
-    ClickRow(p->Lbx_PstMidi, 10);
+    drive::ClickCell(p->Lbx_PstMidi, 10);
     QCOMPARE(p->Dcb_PstMidi3->SelectedRowText(), QStringLiteral("50ms"));
     QCOMPARE(p->Lbx_PstMidi->CellTextAt(10, 3), QStringLiteral("Time (50ms)"));
     QCOMPARE(p->Lbx_PstMidi->CellTextAt(10, 4), QString());
@@ -151,7 +148,7 @@ void TestPresetMidi::listClickShowsTheSlotAndWritesNothing()
     QCOMPARE(ChangedBytes(before), QList<ByteChange>{});
     QCOMPARE(p->PstDisplaying, 0);
     // Another preset brings the list back to its first row.
-    ClickRow(p->Lbx_PstPst, 3);
+    drive::ClickCell(p->Lbx_PstPst, 3);
     QCOMPARE(p->RowMidi, 0);
     QCOMPARE(p->Lbx_PstMidi->SelectedRowIndex(), 0);
 }
@@ -215,8 +212,8 @@ void TestPresetMidi::storedValuesWithoutARow()
     Ctn_Pst* p = f.page.get();
     PutSlot(7, 4, uint8_t(slot[0]), uint8_t(slot[1]), uint8_t(slot[2]));
     const std::vector<uint8_t> before = Snapshot();
-    ClickRow(p->Lbx_PstPst, 7);
-    ClickRow(p->Lbx_PstMidi, 4);
+    drive::ClickCell(p->Lbx_PstPst, 7);
+    drive::ClickCell(p->Lbx_PstMidi, 4);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(SelDcb_PstMidi[i]->SelectedRowIndex(), selected[i]);
     QCOMPARE(ChangedBytes(before), QList<ByteChange>{});

@@ -197,17 +197,17 @@ void TestPresetPage::refreshRebuildsEveryRowFromNothing()
     QCOMPARE(p->Dcb_PstBpm->RowCount(), 173);
     QCOMPARE(p->Dcb_PstXpdl1->RowCount(), 2);
     QCOMPARE(p->Dcb_PstXpdl7->RowCount(), 2);
-    QCOMPARE(Rows(p->Dcb_PstXpdl1), (QStringList{"Global", "Preset"}));
-    QCOMPARE(Rows(p->Dcb_PstMidi1),
+    QCOMPARE(drive::Rows(p->Dcb_PstXpdl1), (QStringList{"Global", "Preset"}));
+    QCOMPARE(drive::Rows(p->Dcb_PstMidi1),
              (QStringList{"None", "PC", "CC", "Note On", "Note Off", "SysRT", "SysEx", "Delay"}));
-    const QStringList names = Column(p->Lbx_PstPst, 0);
+    const QStringList names = drive::Column(p->Lbx_PstPst, 0);
     QCOMPARE(names.first(), QStringLiteral(" P.001"));
     QCOMPARE(names[869], QStringLiteral(" P.870"));
     QCOMPARE(names.last(), QStringLiteral(" P.GLB"));
-    QCOMPARE(Column(p->Lbx_PstPst, 1), QStringList(TtlPst, TtlPst + 871));
+    QCOMPARE(drive::Column(p->Lbx_PstPst, 1), QStringList(TtlPst, TtlPst + 871));
     QCOMPARE(p->Lbx_PstMidi->CellTextAt(0, 0), QStringLiteral(" MIDI.01"));
     QCOMPARE(p->Lbx_PstMidi->CellTextAt(15, 0), QStringLiteral(" MIDI.16"));
-    const QStringList tempo = Rows(p->Dcb_PstBpm);
+    const QStringList tempo = drive::Rows(p->Dcb_PstBpm);
     QCOMPARE(tempo[0], QStringLiteral("Global"));
     QCOMPARE(tempo[1], QStringLiteral("040"));
     QCOMPARE(tempo[170], QStringLiteral("209"));
@@ -277,11 +277,11 @@ void TestPresetPage::pickingAPresetLoadsIt()
     p->Btn_PstPgUp_Action();
     p->Btn_PstPgUp_Action();
     p->Btn_PstPgUp_Action();
-    ClickRow(p->Lbx_PstMidi, 6);
+    drive::ClickCell(p->Lbx_PstMidi, 6);
     QCOMPARE(p->RowMidi, 6);
     const std::vector<uint8_t> before = Snapshot();
 
-    ClickRow(p->Lbx_PstPst, 5);
+    drive::ClickCell(p->Lbx_PstPst, 5);
 
     QCOMPARE(p->RowPst, 5);
     QCOMPARE(p->Txf_PstPstTtl->Text(), QStringLiteral("Lead Five"));
@@ -333,14 +333,14 @@ void TestPresetPage::titleRule()
     QFETCH(QString, shown);
     PresetFixture f;
     Ctn_Pst* p = f.page.get();
-    ClickRow(p->Lbx_PstPst, row);
+    drive::ClickCell(p->Lbx_PstPst, row);
     const QByteArray old = TitleBytes(row);
     const std::vector<uint8_t> before = Snapshot();
 
     fw::TextField* edit = p->Txf_PstPstTtl;
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
-    Type(edit, typed);
+    drive::Type(edit, typed);
 
     QCOMPARE(TitleBytes(row), stored);
     QList<ByteChange> expected;
@@ -363,9 +363,9 @@ void TestPresetPage::titleStoredOnEveryEdit()
     PresetFixture f;
     Ctn_Pst* p = f.page.get();
     fw::TextField* field = p->Txf_PstPstTtl;
-    ClickRow(p->Lbx_PstPst, 2);
+    drive::ClickCell(p->Lbx_PstPst, 2);
     field->selectAll();
-    Type(field, "ABCDEFGHIJKLMNOPQ");  // the 17th is refused
+    drive::Type(field, "ABCDEFGHIJKLMNOPQ");  // the 17th is refused
     QCOMPARE(field->Text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
     QCOMPARE(TitleBytes(2), QByteArray("ABCDEFGHIJKLMNOP"));
     f.main.calls.clear();
@@ -379,8 +379,8 @@ void TestPresetPage::titleStoredOnEveryEdit()
     // Shown again, the field gets the trimmed title.
     StoreTitle(DataPst[2] + 78, QStringLiteral("  Pad"));
     Module1::ReadTtl();
-    ClickRow(p->Lbx_PstPst, 3);
-    ClickRow(p->Lbx_PstPst, 2);
+    drive::ClickCell(p->Lbx_PstPst, 3);
+    drive::ClickCell(p->Lbx_PstPst, 2);
     QCOMPARE(field->Text(), QStringLiteral("Pad"));
 }
 
@@ -388,7 +388,7 @@ void TestPresetPage::titleStoredAfterAPaste()
 {
     PresetFixture f;
     Ctn_Pst* p = f.page.get();
-    ClickRow(p->Lbx_PstPst, 9);
+    drive::ClickCell(p->Lbx_PstPst, 9);
     QApplication::clipboard()->setText(QStringLiteral("Pasted {x}"));
     p->Txf_PstPstTtl->selectAll();
     p->Txf_PstPstTtl->paste();  // from the field's own menu: no key at all
@@ -396,8 +396,8 @@ void TestPresetPage::titleStoredAfterAPaste()
     QCOMPARE(TitleBytes(9), QByteArray("Pasted *x*      "));
     QCOMPARE(f.main.calls, QStringList{"ChangePstTtl(9)"});
     // Another preset and back: the pasted title was kept.
-    ClickRow(p->Lbx_PstPst, 10);
-    ClickRow(p->Lbx_PstPst, 9);
+    drive::ClickCell(p->Lbx_PstPst, 10);
+    drive::ClickCell(p->Lbx_PstPst, 9);
     QCOMPARE(p->Txf_PstPstTtl->Text(), QStringLiteral("Pasted *x*"));
     QCOMPARE(p->Lbx_PstPst->CellTextAt(9, 1), QStringLiteral("Pasted *x*"));
 }
@@ -428,7 +428,7 @@ void TestPresetPage::tempoCodesAndRows()
     Ctn_Pst* p = f.page.get();
     DataPst[4][76] = uint8_t(code);
     const std::vector<uint8_t> stored = Snapshot();
-    ClickRow(p->Lbx_PstPst, 4);
+    drive::ClickCell(p->Lbx_PstPst, 4);
 
     QCOMPARE(pst::TempoRow(code), row);
     QCOMPARE(p->Dcb_PstBpm->SelectedRowIndex(), row);
@@ -437,10 +437,10 @@ void TestPresetPage::tempoCodesAndRows()
 
     // Choosing a row stores its code, and only that byte.
     const int other = row == 172 ? 0 : row + 1;
-    Choose(p->Dcb_PstBpm, other);
+    drive::Choose(p->Dcb_PstBpm, other);
     QCOMPARE(ChangedBytes(stored), (QList<ByteChange>{PstByte(4, 76, code, other + 39)}));
     if (row >= 0) {
-        Choose(p->Dcb_PstBpm, row);
+        drive::Choose(p->Dcb_PstBpm, row);
         QCOMPARE(DataPst[4][76], uint8_t(code));
         QCOMPARE(ChangedBytes(stored), QList<ByteChange>{});
     }

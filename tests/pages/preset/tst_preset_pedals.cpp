@@ -75,11 +75,11 @@ void TestPresetPedals::selectPresetThenGlobal()
     QFETCH(int, row);
     PresetFixture f;
     Ctn_Pst* p = f.page.get();
-    ClickRow(p->Lbx_PstPst, row);
+    drive::ClickCell(p->Lbx_PstPst, row);
     const std::vector<uint8_t> before = Snapshot();
     const QList<int> otherPedal = PedalBytes(row, 1 - pedal);
 
-    Choose(Popups(pedal)[0], 1);  // "Preset"
+    drive::Choose(Popups(pedal)[0], 1);  // "Preset"
     QCOMPARE(PedalBytes(row, pedal), (QList<int>{1, 0, 128, 127, 0, 128}));
     QCOMPARE(PedalBytes(row, 1 - pedal), otherPedal);
     QCOMPARE(ChangedBytes(before), (QList<ByteChange>{PstByte(row, 64 + 6 * pedal, 0, 1)}));
@@ -96,12 +96,12 @@ void TestPresetPedals::selectPresetThenGlobal()
     QCOMPARE(GlobalStateProblem(1 - pedal), QString());
 
     // Earlier choices are lost with every change of Select.
-    Choose(Popups(pedal)[1], 9);
-    Choose(Popups(pedal)[4], 100);
-    Choose(Popups(pedal)[0], 0);  // "Global"
+    drive::Choose(Popups(pedal)[1], 9);
+    drive::Choose(Popups(pedal)[4], 100);
+    drive::Choose(Popups(pedal)[0], 0);  // "Global"
     QCOMPARE(PedalBytes(row, pedal), (QList<int>{0, 0, 128, 127, 0, 128}));
     QCOMPARE(GlobalStateProblem(pedal), QString());
-    Choose(Popups(pedal)[0], 1);
+    drive::Choose(Popups(pedal)[0], 1);
     QCOMPARE(Popups(pedal)[1]->SelectedRowIndex(), 0);
     QCOMPARE(Popups(pedal)[4]->SelectedRowText(), QStringLiteral("000"));
     QCOMPARE(p->PstDisplaying, 0);
@@ -130,14 +130,14 @@ void TestPresetPedals::valueChoices()
     QFETCH(int, row);
     PresetFixture f;
     Ctn_Pst* p = f.page.get();
-    ClickRow(p->Lbx_PstPst, 11);
-    Choose(Popups(pedal)[0], 1);
+    drive::ClickCell(p->Lbx_PstPst, 11);
+    drive::Choose(Popups(pedal)[0], 1);
     if (Popups(pedal)[k]->SelectedRowIndex() == row)  // "None" is where the reset left it
-        Choose(Popups(pedal)[k], 3);
+        drive::Choose(Popups(pedal)[k], 3);
     const std::vector<uint8_t> before = Snapshot();
     const int old = DataPst[11][64 + 6 * pedal + k];
 
-    Choose(Popups(pedal)[k], row);
+    drive::Choose(Popups(pedal)[k], row);
 
     QCOMPARE(ChangedBytes(before), (QList<ByteChange>{PstByte(11, 64 + 6 * pedal + k, old, row)}));
     QCOMPARE((pedal == 0 ? p->DataPstXpdl1 : p->DataPstXpdl2)[k], row);
@@ -145,8 +145,8 @@ void TestPresetPedals::valueChoices()
     QCOMPARE(Popups(pedal)[k]->SelectedRowIndex(), row);
     QCOMPARE(Popups(pedal)[1]->RowCount(), 16);
     // Shown again later, the choice is there.
-    ClickRow(p->Lbx_PstPst, 12);
-    ClickRow(p->Lbx_PstPst, 11);
+    drive::ClickCell(p->Lbx_PstPst, 12);
+    drive::ClickCell(p->Lbx_PstPst, 11);
     QCOMPARE(Popups(pedal)[k]->SelectedRowIndex(), row);
 }
 
@@ -175,7 +175,7 @@ void TestPresetPedals::storedBytesWithoutARow()
         DataPst[20][70 + k] = uint8_t(bytes[k]);
     }
     const std::vector<uint8_t> before = Snapshot();
-    ClickRow(p->Lbx_PstPst, 20);
+    drive::ClickCell(p->Lbx_PstPst, 20);
     for (int pedal = 0; pedal < 2; ++pedal)
         for (int k = 0; k < 6; ++k)
             QCOMPARE(Popups(pedal)[k]->SelectedRowIndex(), selected[k]);

@@ -184,7 +184,7 @@ void TestPresetFlows::renameTempoAndMidiThenSave()
     QCOMPARE(p->Lbx_PstPst->RowCount(), 871);
     QCOMPARE(p->Lbx_PstPst->CellTextAt(0, 0), QStringLiteral(" P.001"));
     QCOMPARE(p->Lbx_PstPst->CellTextAt(870, 0), QStringLiteral(" P.GLB"));
-    QCOMPARE(Column(p->Lbx_PstPst, 1), QStringList(TtlPst, TtlPst + 871));
+    QCOMPARE(drive::Column(p->Lbx_PstPst, 1), QStringList(TtlPst, TtlPst + 871));
     QCOMPARE(p->Dcb_PstBpm->RowCount(), 173);
     QCOMPARE(p->Dcb_PstBpm->RowTextAt(0), QStringLiteral("Global"));
     QCOMPARE(p->Dcb_PstBpm->RowTextAt(1), QStringLiteral("040"));
@@ -194,10 +194,10 @@ void TestPresetFlows::renameTempoAndMidiThenSave()
     QCOMPARE(p->Dcb_PstMidi1->RowCount(), 8);
     const std::vector<uint8_t> before = Snapshot();
 
-    ClickRow(p->Lbx_PstPst, 12);  // " P.013"
+    drive::ClickCell(p->Lbx_PstPst, 12);  // " P.013"
     Retype(p->Txf_PstPstTtl, QStringLiteral("Big Lead"));
     Pick(p->Dcb_PstBpm, QStringLiteral("120"));
-    ClickRow(p->Lbx_PstMidi, 2);  // " MIDI.03"
+    drive::ClickCell(p->Lbx_PstMidi, 2);  // " MIDI.03"
     Pick(p->Dcb_PstMidi1, QStringLiteral("CC"));
     Pick(p->Dcb_PstMidi2, QStringLiteral("Device.02"));
     Pick(p->Dcb_PstMidi3, QStringLiteral("007"));
@@ -243,7 +243,7 @@ void TestPresetFlows::iaSwitchesAndPedalThenSave()
     Pick(s->Dcb_SwProp4, QStringLiteral("Momentary"));
 
     Press(m->Btn_MainPst);
-    ClickRow(p->Lbx_PstPst, 20);  // " P.021"
+    drive::ClickCell(p->Lbx_PstPst, 20);  // " P.021"
     Press(p->Btn_PstPgDw);        // PAGE 1 has no page below
     QCOMPARE(p->Lbl_PstPg->Text(), QStringLiteral("PAGE 1"));
     for (int i = 0; i < 3; ++i)
@@ -306,9 +306,9 @@ void TestPresetFlows::iaSwitchesAndPedalThenSave()
     QCOMPARE(p->Dcb_PstXpdl7->SelectedRowText(), QStringLiteral("Global"));  // pedal 2 untouched
 
     // The choices are the preset's: another preset and back shows them again.
-    ClickRow(p->Lbx_PstPst, 21);
+    drive::ClickCell(p->Lbx_PstPst, 21);
     QCOMPARE(p->Lbl_PstPg->Text(), QStringLiteral("PAGE 1"));
-    ClickRow(p->Lbx_PstPst, 20);
+    drive::ClickCell(p->Lbx_PstPst, 20);
     for (int i = 0; i < 3; ++i)
         Press(p->Btn_PstPgUp);
     QCOMPARE(p->Ovl_PstSw03->FillColor(), fw::Rgb(0xFF0000));
@@ -342,11 +342,11 @@ void TestPresetFlows::copyATitleThroughTheDialog()
 {
     QFETCH(bool, copy);
     Press(m->Btn_MainPst);
-    ClickRow(p->Lbx_PstPst, 3);
+    drive::ClickCell(p->Lbx_PstPst, 3);
     Retype(p->Txf_PstPstTtl, QStringLiteral("Clean"));
     m->Lbl_Status->SetText(QStringLiteral("Connected"));
     const std::vector<uint8_t> before = Snapshot();
-    const QStringList titles = Column(p->Lbx_PstPst, 1);
+    const QStringList titles = drive::Column(p->Lbx_PstPst, 1);
 
     ScriptedMenus menus;
     menus.Choose(QStringLiteral("Copy To"));
@@ -354,7 +354,7 @@ void TestPresetFlows::copyATitleThroughTheDialog()
         auto* w = qobject_cast<WindowCopy*>(QApplication::activeModalWidget());
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("Copy to Preset"));
-        ClickRow(w->Lbx_Copy, 10);
+        drive::ClickCell(w->Lbx_Copy, 10);
         QCOMPARE(w->Lbx_Copy->CellTextAt(10, 0), QStringLiteral("  Preset.011"));
         Press(w->Rb_Ttl);
         Press(copy ? w->Btn_Copy : w->Btn_Cancel);
@@ -375,7 +375,7 @@ void TestPresetFlows::copyATitleThroughTheDialog()
         ExpectTitle(wanted, before, 10, "Clean");
     }
     QCOMPARE(ChangedBytes(before), wanted);
-    QCOMPARE(Column(p->Lbx_PstPst, 1), shown);
+    QCOMPARE(drive::Column(p->Lbx_PstPst, 1), shown);
     QCOMPARE(TtlPst[10], shown[10]);
     QCOMPARE(m->Lbl_Status->Text(), copy ? QStringLiteral("Copy completed") : QStringLiteral("Connected"));
     QCOMPARE(p->RowPst, 3);
@@ -388,7 +388,7 @@ void TestPresetFlows::dragAPresetThenSave()
 {
     const std::vector<uint8_t> defaults = Snapshot();
     Press(m->Btn_MainPst);
-    ClickRow(p->Lbx_PstPst, 2);
+    drive::ClickCell(p->Lbx_PstPst, 2);
     Pick(p->Dcb_PstBpm, QStringLiteral("090"));  // so the moved record differs in more than its title
     const std::vector<uint8_t> before = Snapshot();
 
