@@ -10,10 +10,10 @@
 #include "device/Ctn_Trn.h"
 #include "framework/PopupMenu.h"
 #include "support/WheelDrive.h"
+#include "pages/global/GlobalPage.h"
 #include "pages/preset/PresetFixture.h"
 #include "pages/songs/SongPage.h"
 #include "pages/switch/SwitchFixture.h"
-#include "support/GlobalPage.h"
 
 namespace {
 
@@ -72,9 +72,9 @@ struct ShownPage {
         case Page::Preset:
             preset = std::make_unique<PresetFixture>();
             root = preset->page.get();
-            Choose(preset->page->Dcb_PstXpdl1, 1);
-            Choose(preset->page->Dcb_PstXpdl7, 1);
-            Choose(preset->page->Dcb_PstMidi1, 2);
+            preset->page->Dcb_PstXpdl1->SetSelectedRowIndex(1);
+            preset->page->Dcb_PstXpdl7->SetSelectedRowIndex(1);
+            preset->page->Dcb_PstMidi1->SetSelectedRowIndex(2);
             break;
         case Page::Songs:
             songs = std::make_unique<songtest::SongPage>();
@@ -83,8 +83,8 @@ struct ShownPage {
         case Page::Switch:
             sw = std::make_unique<SwitchFixture>();
             root = sw->page;
-            SwitchFixture::Choose(sw->page->Dcb_SwProp2, 2);
-            SwitchFixture::Choose(sw->page->Dcb_SwMidi1, 2);
+            sw->page->Dcb_SwProp2->SetSelectedRowIndex(2);
+            sw->page->Dcb_SwMidi1->SetSelectedRowIndex(2);
             break;
         case Page::Global:
             global = std::make_unique<support::GlobalPage>();

@@ -5,12 +5,14 @@
 // copy of a switch onto another.
 //
 // The page's code is split by concern:
-//   Ctn_Sw.cpp          the three design groups, handler wiring, control arrays
+//   Ctn_Sw.cpp          layout: the three design groups from their design tables,
+//                       handler wiring, control arrays, list row colours
 //   Ctn_Sw_Select.cpp   DisplayInitial, switch selection, page buttons, work copies
 //   Ctn_Sw_Props.cpp    the property popups and the IA display
 //   Ctn_Sw_Midi.cpp     the MIDI message list and its popups
 //   Ctn_Sw_Titles.cpp   switch and page titles, switch copy
-//   SwRecord.*          the switch record and the display decisions, widget-free
+//   SwRecord.*          the switch record, the display decisions and the copy
+//                       plan, widget-free
 #include <QColor>
 #include <QMenu>
 #include <QString>
@@ -200,6 +202,8 @@ public:
     void Tmr_CopySw_Action();
 
 private:
+    void Layout();
+    void CreateControls();
     void CreateControls0();
     void CreateControls1();
     void CreateControls2();
@@ -213,8 +217,6 @@ private:
     void PanelRefresh();
     // The shown page changes to p (0..7): switch 1, Normal section.
     void ShowPage(int64_t p);
-    // A popup's selected row when a handler may act on it, else -1.
-    int ActingRow(const fw::PopupMenu* d) const;
     // Both lists: the selected row green with black text, the others black
     // with white text, or dark grey while the shown section does not use them.
     static QColor RowBackground(const fw::ListBox* list, int row);
@@ -233,4 +235,8 @@ private:
     std::array<fw::TextField*, 9> m_fields{};
     std::array<fw::PopupMenu*, 6> m_props{};
     std::array<fw::Label*, 6> m_propCaptions{};
+    std::array<fw::PopupMenu*, 2> m_disp{};
+    std::array<fw::Label*, 2> m_dispCaptions{};
+    std::array<fw::PopupMenu*, 5> m_midi{};
+    std::array<fw::Label*, 5> m_midiCaptions{};
 };

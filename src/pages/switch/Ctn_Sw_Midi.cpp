@@ -4,6 +4,7 @@
 #include "model/BusyScope.h"
 #include "model/Module1.h"
 #include "pages/CallLog.h"
+#include "pages/PageGuard.h"
 #include "pages/midi/MidiPopupFill.h"
 #include "pages/midi/MidiSlot.h"
 #include "pages/switch/Ctn_Sw.h"
@@ -42,10 +43,8 @@ void Ctn_Sw::FillMidiDcb()
 {
     pages::LogCall(QStringLiteral("Ctn_Sw.FillMidiDcb busy=%1 row=%2").arg(SwDisplaying).arg(RowMidi));
     const std::array<midi::Popup, 5> plan = midi::SwitchPopups(SlotOf(DataSwMidi, RowMidi), TypeSw);
-    const std::array<fw::PopupMenu*, 5> popups{Dcb_SwMidi1, Dcb_SwMidi2, Dcb_SwMidi3, Dcb_SwMidi4, Dcb_SwMidi5};
-    const std::array<fw::Label*, 5> captions{Lbl_SwMidi1, Lbl_SwMidi2, Lbl_SwMidi3, Lbl_SwMidi4, Lbl_SwMidi5};
     for (int i = 0; i < 5; ++i)
-        midi::ShowPopup(popups[i], captions[i], plan[i]);
+        midi::ShowPopup(m_midi[i], m_midiCaptions[i], plan[i]);
 }
 
 void Ctn_Sw::PartMidiLbx(int64_t)
@@ -74,8 +73,8 @@ void Ctn_Sw::Lbx_SwMidi_Open()
 
 void Ctn_Sw::Lbx_SwMidi_Change()
 {
-    const int r = Lbx_SwMidi->SelectedRowIndex();
-    if (!Lbx_SwMidi->isEnabled() || r < 0 || r > 11 || r >= Lbx_SwMidi->RowCount() || SwDisplaying != 0)
+    const int r = pages::ActableRow(Lbx_SwMidi, SwDisplaying);
+    if (!Lbx_SwMidi->isEnabled() || r < 0 || r > 11)
         return;
     RowMidi = r;
     Module1::BusyScope busy(SwDisplaying);
@@ -84,7 +83,7 @@ void Ctn_Sw::Lbx_SwMidi_Change()
 
 bool Ctn_Sw::StoreMidiCell(const fw::PopupMenu* d, int column)
 {
-    const int r = ActingRow(d);
+    const int r = pages::ActableRow(d, SwDisplaying);
     const int at = midi::SwitchSlotByte(NorHld, RowMidi);
     if (r < 0 || at < 0)
         return false;

@@ -1,28 +1,17 @@
 // The press section's property popups and the IA display panel.
 #include "framework/MainSeam.h"
+#include "framework/Palette.h"
 #include "model/BusyScope.h"
+#include "pages/PageGuard.h"
 #include "pages/switch/Ctn_Sw.h"
-
-namespace {
-constexpr unsigned White = 0xFFFFFF;
-constexpr unsigned Unused = 0x222222;
-}  // namespace
-
-int Ctn_Sw::ActingRow(const fw::PopupMenu* d) const
-{
-    const int r = d->SelectedRowIndex();
-    if (SwDisplaying != 0 || r < 0 || r >= d->RowCount())
-        return -1;
-    return r;
-}
 
 // ---- property popups ------------------------------------------------------------
 
 void Ctn_Sw::DisplayProp(int64_t)
 {
     const int64_t base = sw::SectionBase(NorHld);
-    const std::array<sw::PopupView, 6> v =
-        sw::DecideProp(NorHld, TypeSw, sw::ReadSw(AddSw, base + 1), sw::ReadSw(AddSw, base + 3));
+    const std::array<sw::PopupView, 6> v = sw::DecideProp(NorHld, TypeSw, sw::ReadSw(AddSw, base + sw::ParamByte),
+                                                          sw::ReadSw(AddSw, base + sw::LedByte));
     for (int i = 1; i < 6; ++i) {
         m_props[i]->RemoveAllRows();
         for (const QString& t : v[i].rows)
@@ -39,7 +28,7 @@ void Ctn_Sw::DisplayProp(int64_t)
 
 void Ctn_Sw::Dcb_SwProp1_SelectionChanged()
 {
-    const int r = ActingRow(Dcb_SwProp1);
+    const int r = pages::ActableRow(Dcb_SwProp1, SwDisplaying);
     if (r < 0)
         return;
     NorHld = r;
@@ -55,7 +44,7 @@ void Ctn_Sw::Dcb_SwProp1_SelectionChanged()
 
 void Ctn_Sw::Dcb_SwProp2_SelectionChanged()
 {
-    const int r = ActingRow(Dcb_SwProp2);
+    const int r = pages::ActableRow(Dcb_SwProp2, SwDisplaying);
     if (r < 0)
         return;
     RowAud = 0;
@@ -63,7 +52,7 @@ void Ctn_Sw::Dcb_SwProp2_SelectionChanged()
     AddSw = NrPgOnSw * 9 + PressSw;
     const int64_t base = sw::SectionBase(NorHld);
     sw::WriteSw(AddSw, base, sw::TypeCode(NorHld, r));
-    for (int64_t k = 1; k < sw::HoldBase; ++k)
+    for (int64_t k = 1; k < sw::SectionBytes; ++k)
         sw::WriteSw(AddSw, base + k, 0);
     LoadWorkCopies();
     Module1::BusyScope busy(SwDisplaying);
@@ -81,7 +70,7 @@ void Ctn_Sw::TypeChosenAgain(int row)
         return;
     const int64_t base = sw::SectionBase(NorHld);
     bool clear = sw::ReadSw(AddSw, base) == sw::TypeCode(NorHld, row);
-    for (int64_t k = 1; clear && k < sw::HoldBase; ++k)
+    for (int64_t k = 1; clear && k < sw::SectionBytes; ++k)
         clear = sw::ReadSw(AddSw, base + k) == 0;
     if (!clear)
         Dcb_SwProp2_SelectionChanged();
@@ -89,17 +78,17 @@ void Ctn_Sw::TypeChosenAgain(int row)
 
 void Ctn_Sw::Dcb_SwProp3_SelectionChanged()
 {
-    const int r = ActingRow(Dcb_SwProp3);
+    const int r = pages::ActableRow(Dcb_SwProp3, SwDisplaying);
     if (r >= 0)
-        sw::WriteSw(AddSw, sw::SectionBase(NorHld) + 3, r);
+        sw::WriteSw(AddSw, sw::SectionBase(NorHld) + sw::LedByte, r);
 }
 
 void Ctn_Sw::Dcb_SwProp4_SelectionChanged()
 {
-    const int r = ActingRow(Dcb_SwProp4);
+    const int r = pages::ActableRow(Dcb_SwProp4, SwDisplaying);
     if (r < 0)
         return;
-    const int64_t at = sw::SectionBase(NorHld) + 1;
+    const int64_t at = sw::SectionBase(NorHld) + sw::ParamByte;
     if (TypeSw == 1 || TypeSw == 5) {
         sw::WriteSw(AddSw, at, r);
         return;
@@ -110,20 +99,20 @@ void Ctn_Sw::Dcb_SwProp4_SelectionChanged()
 
 void Ctn_Sw::Dcb_SwProp5_SelectionChanged()
 {
-    const int r = ActingRow(Dcb_SwProp5);
+    const int r = pages::ActableRow(Dcb_SwProp5, SwDisplaying);
     if (r < 0)
         return;
-    const int64_t at = sw::SectionBase(NorHld) + 1;
+    const int64_t at = sw::SectionBase(NorHld) + sw::ParamByte;
     sw::WriteSw(AddSw, at, sw::WithPstChange(sw::ReadSw(AddSw, at), r));
     fw::MainWindow().ChangeSwTtl(NrPgOnSw * 9 + PressSw);
 }
 
 void Ctn_Sw::Dcb_SwProp6_SelectionChanged()
 {
-    const int r = ActingRow(Dcb_SwProp6);
+    const int r = pages::ActableRow(Dcb_SwProp6, SwDisplaying);
     if (r < 0)
         return;
-    const int64_t at = sw::SectionBase(NorHld) + 1;
+    const int64_t at = sw::SectionBase(NorHld) + sw::ParamByte;
     sw::WriteSw(AddSw, at, sw::WithGroup(sw::ReadSw(AddSw, at), r));
 }
 
@@ -159,8 +148,8 @@ void Ctn_Sw::FillDispDcb(int64_t row)
     }
     Lbl_SwDisp1->SetText(active ? QStringLiteral("Assign") : QStringLiteral("Null"));
     Lbl_SwDisp2->SetText(active ? QStringLiteral("Polarity") : QStringLiteral("Null"));
-    for (fw::Label* l : {Lbl_SwDisp1, Lbl_SwDisp2})
-        l->SetTextColor(fw::Rgb(active ? White : Unused));
+    for (fw::Label* l : m_dispCaptions)
+        l->SetTextColor(fw::Rgb(active ? fw::palette::White : fw::palette::Unused));
     Dcb_SwDisp1->setEnabled(active);
     Dcb_SwDisp2->setEnabled(active);
     if (active && row >= 0 && row < 4) {
@@ -187,8 +176,8 @@ void Ctn_Sw::Lbx_SwDisp_Open()
 
 void Ctn_Sw::Lbx_SwDisp_Change()
 {
-    const int r = Lbx_SwDisp->SelectedRowIndex();
-    if (!Lbx_SwDisp->isEnabled() || r < 0 || r > 3 || r >= Lbx_SwDisp->RowCount() || SwDisplaying != 0)
+    const int r = pages::ActableRow(Lbx_SwDisp, SwDisplaying);
+    if (!Lbx_SwDisp->isEnabled() || r < 0 || r > 3)
         return;
     RowAud = r;
     // Showing another entry is no edit: the popups follow it with the flag held.
@@ -199,20 +188,20 @@ void Ctn_Sw::Lbx_SwDisp_Change()
 
 void Ctn_Sw::Dcb_SwDisp1_SelectionChanged()
 {
-    const int a = ActingRow(Dcb_SwDisp1);
+    const int a = pages::ActableRow(Dcb_SwDisp1, SwDisplaying);
     if (a < 0 || RowAud < 0 || RowAud > 3)
         return;
     DataSwDisp[RowAud][0] = a;
     Lbx_SwDisp->SetCellTextAt(static_cast<int>(RowAud), 1, Dcb_SwDisp1->RowTextAt(a));
-    sw::WriteSw(AddSw, 4 + RowAud, sw::DispByte(a, DataSwDisp[RowAud][1]));
+    sw::WriteSw(AddSw, sw::DispEntries + RowAud, sw::DispByte(a, DataSwDisp[RowAud][1]));
 }
 
 void Ctn_Sw::Dcb_SwDisp2_SelectionChanged()
 {
-    const int p = ActingRow(Dcb_SwDisp2);
+    const int p = pages::ActableRow(Dcb_SwDisp2, SwDisplaying);
     if (p < 0 || RowAud < 0 || RowAud > 3)
         return;
     DataSwDisp[RowAud][1] = p;
     Lbx_SwDisp->SetCellTextAt(static_cast<int>(RowAud), 2, Dcb_SwDisp2->RowTextAt(p));
-    sw::WriteSw(AddSw, 4 + RowAud, sw::DispByte(DataSwDisp[RowAud][0], p));
+    sw::WriteSw(AddSw, sw::DispEntries + RowAud, sw::DispByte(DataSwDisp[RowAud][0], p));
 }

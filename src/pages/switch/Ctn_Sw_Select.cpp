@@ -2,17 +2,12 @@
 // fields' mouse presses and the page buttons, and the work copies of the
 // shown section.
 #include "framework/MouseCursor.h"
+#include "framework/Palette.h"
 #include "model/BusyScope.h"
 #include "model/Module1.h"
 #include "pages/CallLog.h"
 #include "pages/PageTools.h"
 #include "pages/switch/Ctn_Sw.h"
-
-namespace {
-constexpr unsigned OvalOff = 0x000000;
-constexpr unsigned OvalOn = 0x0080FF;
-constexpr unsigned CaptionIdle = 0x222222;
-}  // namespace
 
 void Ctn_Sw::LoadWorkCopies()
 {
@@ -54,20 +49,16 @@ void Ctn_Sw::DisplayInitial()
     AddSw = 0;
     LoadWorkCopies();
 
-    const auto idle = [](fw::PopupMenu* d, fw::Label* l) {
-        d->RemoveAllRows();
-        l->SetTextColor(fw::Rgb(CaptionIdle));
-        d->setEnabled(false);
+    const auto idle = [](const auto& popups, const auto& captions) {
+        for (size_t i = 0; i < popups.size(); ++i) {
+            popups[i]->RemoveAllRows();
+            captions[i]->SetTextColor(fw::Rgb(fw::palette::Unused));
+            popups[i]->setEnabled(false);
+        }
     };
-    for (int i = 0; i < 6; ++i)
-        idle(m_props[i], m_propCaptions[i]);
-    idle(Dcb_SwDisp1, Lbl_SwDisp1);
-    idle(Dcb_SwDisp2, Lbl_SwDisp2);
-    idle(Dcb_SwMidi1, Lbl_SwMidi1);
-    idle(Dcb_SwMidi2, Lbl_SwMidi2);
-    idle(Dcb_SwMidi3, Lbl_SwMidi3);
-    idle(Dcb_SwMidi4, Lbl_SwMidi4);
-    idle(Dcb_SwMidi5, Lbl_SwMidi5);
+    idle(m_props, m_propCaptions);
+    idle(m_disp, m_dispCaptions);
+    idle(m_midi, m_midiCaptions);
 
     Lbx_SwDisp->RemoveAllRows();
     Lbx_SwMidi->RemoveAllRows();
@@ -87,9 +78,9 @@ void Ctn_Sw::DisplayInitial()
 void Ctn_Sw::DisplaySw(int64_t n)
 {
     for (fw::Oval* o : m_ovals)
-        o->SetFillColor(fw::Rgb(OvalOff));
+        o->SetFillColor(fw::Rgb(fw::palette::Black));
     if (n >= 0 && n < 9)
-        m_ovals[n]->SetFillColor(fw::Rgb(OvalOn));
+        m_ovals[n]->SetFillColor(fw::Rgb(fw::palette::Chosen));
     AddSw = NrPgOnSw * 9 + PressSw;
 }
 

@@ -2,12 +2,19 @@
 #include <QMenu>
 #include <cstring>
 
-#include "dialogs/WindowCopy.h"
+#include "dialogs/CopyHandshake.h"
 #include "framework/MainSeam.h"
 #include "model/Module1.h"
+#include "model/Records.h"
 #include "pages/switch/Ctn_Sw.h"
 
 using namespace Module1;
+
+namespace {
+
+const QString CopyTo = QStringLiteral("Copy To");
+
+}  // namespace
 
 // ---- titles -------------------------------------------------------------------
 
@@ -18,7 +25,7 @@ void Ctn_Sw::InSwTxf(int64_t n)
     // The field's own switch, which a field that kept the focus across a page
     // change is not the selected one.
     const int64_t record = NrPgOnSw * 9 + n;
-    uint8_t* field = sw::SwByte(record, sw::TitleOffset);
+    uint8_t* field = sw::SwByte(record, records::switches::Title);
     // A key that changed nothing (an arrow, Shift) stores nothing: a stored
     // title shown trimmed would otherwise lose its leading blanks.
     if (!field || !m_fields[n]->TakeEdit())
@@ -40,8 +47,9 @@ void Ctn_Sw::TxF_SwPgTtl_KeyUp()
         return;
     if (!TxF_SwPgTtl->TakeEdit())
         return;
-    StoreTitle(DataPgTtl + 16 * p, TxF_SwPgTtl->Text());
-    TtlPg[p] = TitleText(DataPgTtl + 16 * p);
+    uint8_t* field = DataPgTtl + records::PageTitle(int(p));
+    StoreTitle(field, TxF_SwPgTtl->Text());
+    TtlPg[p] = TitleText(field);
     fw::MainWindow().ChangeSwTtl(p * 9 + PressSw);
 }
 
@@ -49,51 +57,38 @@ void Ctn_Sw::TxF_SwPgTtl_KeyUp()
 
 void Ctn_Sw::Ovl_SwSw_ConstructContextualMenu(QMenu& base)
 {
-    base.addAction(QStringLiteral("Copy To"));
+    base.addAction(CopyTo);
 }
 
 bool Ctn_Sw::Ovl_SwSw_ContextualMenuAction(const QString& item)
 {
-    if (item != QLatin1String("Copy To"))
+    if (item != CopyTo)
         return false;
     // The copy takes the shown switch; the right press has selected it.
-    CopyWhat = 3;
-    CopyDone = 0;
-    CopyArea = 0;
-    WindowCopy::ShowModal();
-    Tmr_CopySw->SetPeriod(50);
-    Tmr_CopySw->SetRunMode(fw::Timer::RunModes::Multiple);
+    copyflow::AskCopy(CopySwitch, Tmr_CopySw);
     return true;
 }
 
 void Ctn_Sw::Tmr_CopySw_Action()
 {
-    if (CopyDone == 0)
+    if (copyflow::TakeAnswer(Tmr_CopySw) != copyflow::Answer::Confirmed)
         return;
-    // Any answer ends the poll and is used up, as on the other pages.
-    const bool confirmed = CopyDone == 2;
-    CopyDone = 0;
-    Tmr_CopySw->SetRunMode(fw::Timer::RunModes::Off);
-    // Only a confirmed copy onto one of the 72 switches runs, from a shown switch.
-    if (!confirmed || CopyAdd < 0 || CopyAdd >= sw::Records)
+    // Only a copy onto one of the 72 switches runs, from a shown switch.
+    const std::optional<sw::CopyPlan> plan = sw::PlanCopy(NrPgOnSw, PressSw, CopyAdd);
+    if (!plan)
         return;
-    if (NrPgOnSw < 0 || NrPgOnSw > 7 || PressSw < 0 || PressSw > 8)
-        return;
-
-    AddSw = NrPgOnSw * 9 + PressSw;
-    const int64_t d = CopyAdd;
-    const uint8_t* from = sw::SwByte(AddSw, 0);
-    uint8_t* to = sw::SwByte(d, 0);
+    AddSw = plan->from;
+    const uint8_t* from = sw::SwByte(plan->from, 0);
+    uint8_t* to = sw::SwByte(plan->to, 0);
     if (!from || !to)
         return;
-    std::memmove(to, from, sw::RecordBytes);
-    TtlSw[d / 9][d % 9] = TtlSw[NrPgOnSw][PressSw];
+    std::memmove(to, from, records::switches::CopyBytes);
+    TtlSw[plan->to / 9][plan->to % 9] = TtlSw[NrPgOnSw][PressSw];
     // A destination on the shown page shows what the source's field shows.
-    if (d / 9 == NrPgOnSw)
-        ShowTitle(d % 9, m_fields[PressSw]->Text());
-    fw::MainWindow().ChangeSwTtl(d);
-    fw::MainWindow().SetStatus(QStringLiteral("Copy completed"));
-    fw::MainWindow().ResetConnect();
+    if (plan->shownField >= 0)
+        ShowTitle(plan->shownField, m_fields[PressSw]->Text());
+    fw::MainWindow().ChangeSwTtl(plan->to);
+    copyflow::CopyCompleted();
 }
 
 void Ctn_Sw::StopCopyPoll()

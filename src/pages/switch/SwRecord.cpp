@@ -6,7 +6,7 @@ namespace sw {
 
 uint8_t* SwByte(int64_t record, int64_t offset)
 {
-    if (record < 0 || record >= Records || offset < 0 || offset >= RecordBytes)
+    if (record < 0 || record >= Records || offset < 0 || offset >= Module1::records::switches::Bytes)
         return nullptr;
     return &Module1::DataSw[record][offset];
 }
@@ -31,16 +31,17 @@ void LoadSection(int64_t record, int64_t norHld, int64_t& type, DispTable& disp,
     const int64_t h = SectionBase(norHld);
     type = ReadSw(record, h);
     for (int i = 0; i < 4; ++i) {
-        const int64_t v = ReadSw(record, h + 4 + i);
+        const int64_t v = ReadSw(record, h + DispEntries + i);
         disp[i][0] = v & 0x7F;
         disp[i][1] = v >> 7;
     }
     for (int j = 0; j < 12; ++j) {
-        const int64_t t = ReadSw(record, h + 8 + 4 * j);
+        const int64_t slot = h + MidiSlots + 4 * j;
+        const int64_t t = ReadSw(record, slot);
         midi[j][0] = Module1::NibCapH(t);
         midi[j][1] = Module1::NibCapL(t);
         for (int k = 2; k <= 4; ++k)
-            midi[j][k] = ReadSw(record, h + 7 + 4 * j + k);
+            midi[j][k] = ReadSw(record, slot + k - 1);
     }
 }
 
@@ -141,7 +142,7 @@ std::array<PopupView, 6> DecideProp(int64_t norHld, int64_t type, int64_t param,
     }
     for (int i = 0; i < 6; ++i) {
         v[i].enabled = i <= last;
-        v[i].captionColor = i <= last ? CaptionUsed : CaptionUnused;
+        v[i].captionColor = i <= last ? fw::palette::White : fw::palette::Unused;
         if (i >= 2 && v[i].caption.isEmpty())
             v[i].caption = QStringLiteral("Null");
     }
@@ -203,6 +204,18 @@ bool DispActive(int64_t normalType, int64_t norHld)
 int64_t DispByte(int64_t assign, int64_t polarity)
 {
     return (assign & 0x7F) + (polarity != 0 ? 128 : 0);
+}
+
+// ---- switch copy --------------------------------------------------------------
+
+std::optional<CopyPlan> PlanCopy(int64_t shownPage, int64_t pressSw, int64_t destination)
+{
+    if (destination < 0 || destination >= Records)
+        return std::nullopt;
+    if (shownPage < 0 || shownPage > 7 || pressSw < 0 || pressSw > 8)
+        return std::nullopt;
+    const int shownField = destination / 9 == shownPage ? int(destination % 9) : -1;
+    return CopyPlan{shownPage * 9 + pressSw, destination, shownField};
 }
 
 }  // namespace sw

@@ -2,21 +2,30 @@
 // The switch record and what the switch page shows of it, without widgets:
 // bounds-checked access to DataSw, the work-copy decode of a press section,
 // and the decisions (rows, selections, captions, enabled states) that the
-// page's display functions apply to their controls.
+// page's display functions apply to their controls, and the plan of a
+// switch copy.
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <optional>
+
+#include "framework/Palette.h"
+#include "model/Records.h"
 
 namespace sw {
 
-inline constexpr int64_t Records = 72;        // 8 pages of 9 switches
-inline constexpr int64_t RecordBytes = 128;
-inline constexpr int64_t HoldBase = 56;       // the Hold section; Normal starts at 0
-inline constexpr int64_t TitleOffset = 112;   // 16 title bytes
+inline constexpr int64_t Records = 72;  // 8 pages of 9 switches
 
-// Section offset of the Normal (0) or Hold (1) section.
-inline int64_t SectionBase(int64_t norHld) { return norHld == 0 ? 0 : HoldBase; }
+// Section offset of the Normal (0) or Hold (1) section; a section runs up to
+// the next.
+inline int64_t SectionBase(int64_t norHld) { return norHld == 0 ? 0 : Module1::records::switches::HoldBase; }
+inline constexpr int64_t SectionBytes = Module1::records::switches::HoldBase;
+// Where things lie in a section: the type at 0, then these.
+inline constexpr int64_t ParamByte = 1;
+inline constexpr int64_t LedByte = 3;
+inline constexpr int64_t DispEntries = 4;  // four IA display entries of one byte
+inline constexpr int64_t MidiSlots = 8;    // twelve MIDI messages of four bytes
 
 // Every access of the page to DataSw goes through these: a record outside
 // 0..71 or a byte outside 0..127 is never touched.
@@ -52,15 +61,12 @@ int64_t TypeCode(int64_t norHld, int row);
 int LastEnabled(int64_t code);
 
 // ---- the six property popups ------------------------------------------------
-inline constexpr unsigned CaptionUsed = 0xFFFFFF;
-inline constexpr unsigned CaptionUnused = 0x222222;
-
 struct PopupView {
     QStringList rows;
     int selected = -1;  // -1: no row
     bool enabled = false;
     QString caption;    // popups 3..6 only; Press and Type keep theirs
-    unsigned captionColor = CaptionUnused;
+    unsigned captionColor = fw::palette::Unused;
 };
 
 // What the six popups show for section `norHld` of a switch of type `type`,
@@ -85,5 +91,17 @@ QStringList PolarityList();
 bool DispActive(int64_t normalType, int64_t norHld);
 // The stored entry byte: assign number and polarity bit.
 int64_t DispByte(int64_t assign, int64_t polarity);
+
+// ---- switch copy --------------------------------------------------------------
+// A confirmed copy of the selected switch (`pressSw` of `shownPage`) onto
+// record `destination`: the whole record moves. `shownField` is the title
+// field of the destination when it is on the shown page, else -1.
+struct CopyPlan {
+    int64_t from;
+    int64_t to;
+    int shownField;
+};
+// No plan for a destination or a selected switch outside the 72.
+std::optional<CopyPlan> PlanCopy(int64_t shownPage, int64_t pressSw, int64_t destination);
 
 }  // namespace sw

@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "Drivers.h"
 #include "ImageDiff.h"
 #include "RecordingMain.h"
 #include "model/Module1.h"
@@ -59,25 +60,6 @@ struct SwitchFixture {
 
     // Section byte +k of the shown switch.
     static int SectionByte(int record, int norHld, int k) { return Module1::DataSw[record][norHld * 56 + k]; }
-
-    // Selects a row of a popup as a user's choice does.
-    static void Choose(fw::PopupMenu* d, int row) { d->SetSelectedRowIndex(row); }
-
-    static QStringList Rows(const fw::PopupMenu* d)
-    {
-        QStringList out;
-        for (int i = 0; i < d->RowCount(); ++i)
-            out << d->RowTextAt(i);
-        return out;
-    }
-
-    static QStringList Column(const fw::ListBox* b, int column)
-    {
-        QStringList out;
-        for (int r = 0; r < b->RowCount(); ++r)
-            out << b->CellTextAt(r, column);
-        return out;
-    }
 
     // Where the design puts a control: page coordinates and size.
     QRect PageRect(const QWidget* w) const { return QRect(w->mapTo(page, QPoint(0, 0)), w->size()); }

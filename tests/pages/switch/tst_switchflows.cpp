@@ -39,8 +39,10 @@ void ClickIn(QWidget* top, QWidget* w, Qt::MouseButton b = Qt::LeftButton, QPoin
     QTest::mouseClick(top->windowHandle(), b, {}, w->mapTo(top, at));
 }
 
-// Opens the popup with a click and clicks the row that reads `text`.
-void Choose(QWidget* top, fw::PopupMenu* d, const QString& text)
+// Opens the popup with a click and clicks the row that reads `text`, both
+// through the window, as the pointer does (drive::Choose takes the row from
+// the closed popup's list).
+void PickByMouse(QWidget* top, fw::PopupMenu* d, const QString& text)
 {
     const int row = d->findText(text);
     QVERIFY2(row >= 0, qPrintable(QStringLiteral("no row '%1'").arg(text)));
@@ -248,7 +250,7 @@ void TestSwitchFlows::browsingTheSwitches()
     QVERIFY(!s->Lbx_SwDisp->isEnabled());
 
     // Its Hold section, then "-": page 2, switch 1, Normal again.
-    Choose(m, s->Dcb_SwProp1, QStringLiteral("Hold"));
+    PickByMouse(m, s->Dcb_SwProp1, QStringLiteral("Hold"));
     QCOMPARE(s->Dcb_SwProp2->SelectedRowText(), QStringLiteral("Pst.BPM+"));
     QCOMPARE(s->NorHld, 1);
     ClickIn(m, s->Btn_SwPgDw);
@@ -281,28 +283,28 @@ void TestSwitchFlows::editingASwitchAndSavingIt()
     QVERIFY(!Toggleable(pst, 3));
 
     ClickIn(m, s->Ovl_SwSw04);
-    Choose(m, s->Dcb_SwProp1, QStringLiteral("Normal"));
-    Choose(m, s->Dcb_SwProp2, QStringLiteral("IA"));
+    PickByMouse(m, s->Dcb_SwProp1, QStringLiteral("Normal"));
+    PickByMouse(m, s->Dcb_SwProp2, QStringLiteral("IA"));
     // A latched IA switch with Link/Pst: presets may now toggle it.
     QVERIFY(Toggleable(pst, 3));
     QCOMPARE(s->Lbl_SwProp4->Text(), QStringLiteral("SW Action"));
-    Choose(m, s->Dcb_SwProp3, QStringLiteral("Red"));
-    Choose(m, s->Dcb_SwProp4, QStringLiteral("Momentary"));
+    PickByMouse(m, s->Dcb_SwProp3, QStringLiteral("Red"));
+    PickByMouse(m, s->Dcb_SwProp4, QStringLiteral("Momentary"));
     QVERIFY(!Toggleable(pst, 3));
     QCOMPARE(pst->Ovl_PstSw04->BorderColor(), fw::Rgb(0x222222));
-    Choose(m, s->Dcb_SwProp6, QStringLiteral("Group.2"));
+    PickByMouse(m, s->Dcb_SwProp6, QStringLiteral("Group.2"));
 
     ClickRow(m, s->Lbx_SwDisp, 0);
-    Choose(m, s->Dcb_SwDisp1, QStringLiteral("5"));
-    Choose(m, s->Dcb_SwDisp2, QStringLiteral("Reverse"));
+    PickByMouse(m, s->Dcb_SwDisp1, QStringLiteral("5"));
+    PickByMouse(m, s->Dcb_SwDisp2, QStringLiteral("Reverse"));
 
     ClickRow(m, s->Lbx_SwMidi, 2);
     QCOMPARE(s->RowMidi, 2);
-    Choose(m, s->Dcb_SwMidi1, QStringLiteral("CC"));
-    Choose(m, s->Dcb_SwMidi2, QStringLiteral("Device.02"));
-    Choose(m, s->Dcb_SwMidi3, QStringLiteral("007"));
-    Choose(m, s->Dcb_SwMidi4, QStringLiteral("127"));
-    Choose(m, s->Dcb_SwMidi5, QStringLiteral("000"));
+    PickByMouse(m, s->Dcb_SwMidi1, QStringLiteral("CC"));
+    PickByMouse(m, s->Dcb_SwMidi2, QStringLiteral("Device.02"));
+    PickByMouse(m, s->Dcb_SwMidi3, QStringLiteral("007"));
+    PickByMouse(m, s->Dcb_SwMidi4, QStringLiteral("127"));
+    PickByMouse(m, s->Dcb_SwMidi5, QStringLiteral("000"));
 
     const QList<ByteChange> expected{{SwitchArea, 3, 0, 6, 2},   {SwitchArea, 3, 1, 0, 0x41},
                                      {SwitchArea, 3, 3, 3, 2},   {SwitchArea, 3, 4, 0, 133},
@@ -426,7 +428,7 @@ void TestSwitchFlows::newAndOpenComeBackToPageOne()
         for (int i = 0; i < 5; ++i)
             ClickIn(m, s->Btn_SwPgUp);
         ClickIn(m, s->Ovl_SwSw07);
-        Choose(m, s->Dcb_SwProp1, QStringLiteral("Hold"));
+        PickByMouse(m, s->Dcb_SwProp1, QStringLiteral("Hold"));
         QCOMPARE(s->Lbl_SwPgTtl->Text(), QStringLiteral("PAGE 6"));
     };
     const auto backOnPageOne = [this](const QString& title1) {

@@ -85,13 +85,13 @@ void TestSwitchPage::pageEntryShowsPageOne()
     QCOMPARE(p->TxF_SwPgTtl->Text(), QStringLiteral("Page title 1"));
     QCOMPARE(Titles(p), StoredTitles(0));
     QCOMPARE(LitOvals(p), QStringLiteral("100000000"));
-    QCOMPARE(SwitchFixture::Column(p->Lbx_SwDisp, 0),
+    QCOMPARE(drive::Column(p->Lbx_SwDisp, 0),
              (QStringList{"  IA Display.1", "  IA Display.2", "  IA Display.3", "  IA Display.4"}));
     QStringList midi;
     for (int i = 1; i <= 12; ++i)
         midi << QStringLiteral("  MIDI.%1").arg(i);
-    QCOMPARE(SwitchFixture::Column(p->Lbx_SwMidi, 0), midi);
-    QCOMPARE(SwitchFixture::Rows(p->Dcb_SwProp1), (QStringList{"Normal", "Hold"}));
+    QCOMPARE(drive::Column(p->Lbx_SwMidi, 0), midi);
+    QCOMPARE(drive::Rows(p->Dcb_SwProp1), (QStringList{"Normal", "Hold"}));
     QCOMPARE(p->Dcb_SwProp1->SelectedRowIndex(), 0);
     QCOMPARE(p->Lbl_SwProp1->Text(), QStringLiteral("Press"));
     QCOMPARE(p->Lbl_SwProp2->Text(), QStringLiteral("Type"));
@@ -110,7 +110,7 @@ void TestSwitchPage::pageEntryComesBackFromAnywhere()
     for (int i = 0; i < 5; ++i)
         QTest::mouseClick(p->Btn_SwPgUp, Qt::LeftButton);
     p->ActSw(4);
-    SwitchFixture::Choose(p->Dcb_SwProp1, 1);
+    drive::Choose(p->Dcb_SwProp1, 1);
     QCOMPARE(p->NrPgOnSw, 5);
     QCOMPARE(p->NorHld, 1);
     QTRY_VERIFY(p->Txf_SwSw05->hasFocus());
@@ -163,7 +163,7 @@ void TestSwitchPage::pageButtons()
     for (int i = 0; i < startPage; ++i)
         QTest::mouseClick(p->Btn_SwPgUp, Qt::LeftButton);
     p->ActSw(startSwitch);
-    SwitchFixture::Choose(p->Dcb_SwProp1, 1);
+    drive::Choose(p->Dcb_SwProp1, 1);
     p->Txf_SwSw03->setFocus();
     const auto before = support::Snapshot();
 
@@ -202,7 +202,7 @@ void TestSwitchPage::selectingASwitch()
     QCOMPARE(LitOvals(p), QStringLiteral("000000001"));
 
     // The selected switch again, from its Hold section with other rows chosen.
-    SwitchFixture::Choose(p->Dcb_SwProp1, 1);
+    drive::Choose(p->Dcb_SwProp1, 1);
     QCOMPARE(p->TypeSw, 5);
     p->RowAud = 2;
     p->RowMidi = 7;
@@ -339,7 +339,7 @@ void TestSwitchPage::designTextsAndArrays()
     // A page built afresh shows the design state until its first refresh.
     Ctn_Sw fresh;
     QCOMPARE(fresh.Lbl_SwPgTtl->Text(), QStringLiteral("PAGE1"));
-    QCOMPARE(SwitchFixture::Rows(fresh.Dcb_SwMidi3), QStringList{"Null"});
+    QCOMPARE(drive::Rows(fresh.Dcb_SwMidi3), QStringList{"Null"});
     QCOMPARE(fresh.Dcb_SwMidi3->SelectedRowIndex(), 0);
     QCOMPARE(fresh.Lbl_SwMidi3->Text(), QStringLiteral("Null"));
     QCOMPARE(fresh.Lbl_SwMidi3->TextColor(), fw::Rgb(0xFFFFFF));
@@ -381,8 +381,8 @@ void TestSwitchPage::hostileImageShowsWithoutWriting()
     for (int page = 0; page < 8; ++page) {
         for (int s = 0; s < 9; ++s) {
             QTest::mouseClick(SelOvl_SwSw[s], Qt::LeftButton);
-            SwitchFixture::Choose(p->Dcb_SwProp1, 1);
-            SwitchFixture::Choose(p->Dcb_SwProp1, 0);
+            drive::Choose(p->Dcb_SwProp1, 1);
+            drive::Choose(p->Dcb_SwProp1, 0);
             QCOMPARE(p->SwDisplaying, 0);
         }
         QTest::mouseClick(p->Btn_SwPgUp, Qt::LeftButton);

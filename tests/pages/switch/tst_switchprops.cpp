@@ -79,19 +79,19 @@ void TestSwitchProps::aMusiciansEdit()
     const auto before = Snapshot();
 
     QTest::mouseClick(p->Ovl_SwSw04, Qt::LeftButton);
-    SwitchFixture::Choose(p->Dcb_SwProp1, 0);
-    SwitchFixture::Choose(p->Dcb_SwProp2, 2);
-    SwitchFixture::Choose(p->Dcb_SwProp3, 2);
-    SwitchFixture::Choose(p->Dcb_SwProp4, 1);
-    SwitchFixture::Choose(p->Dcb_SwProp6, 2);
-    SwitchFixture::Choose(p->Dcb_SwDisp1, 5);
-    SwitchFixture::Choose(p->Dcb_SwDisp2, 1);
+    drive::Choose(p->Dcb_SwProp1, 0);
+    drive::Choose(p->Dcb_SwProp2, 2);
+    drive::Choose(p->Dcb_SwProp3, 2);
+    drive::Choose(p->Dcb_SwProp4, 1);
+    drive::Choose(p->Dcb_SwProp6, 2);
+    drive::Choose(p->Dcb_SwDisp1, 5);
+    drive::Choose(p->Dcb_SwDisp2, 1);
     p->Lbx_SwMidi->SetSelectedRowIndex(2);
-    SwitchFixture::Choose(p->Dcb_SwMidi1, 2);
-    SwitchFixture::Choose(p->Dcb_SwMidi2, 2);
-    SwitchFixture::Choose(p->Dcb_SwMidi3, 7);
-    SwitchFixture::Choose(p->Dcb_SwMidi4, 127);
-    SwitchFixture::Choose(p->Dcb_SwMidi5, 0);
+    drive::Choose(p->Dcb_SwMidi1, 2);
+    drive::Choose(p->Dcb_SwMidi2, 2);
+    drive::Choose(p->Dcb_SwMidi3, 7);
+    drive::Choose(p->Dcb_SwMidi4, 127);
+    drive::Choose(p->Dcb_SwMidi5, 0);
 
     QCOMPARE(ChangedBytes(before),
              Changes(3, {{0, {0, 2}}, {1, {0, 0x41}}, {3, {0, 2}}, {4, {0, 133}}, {16, {0, 0x22}},
@@ -143,7 +143,7 @@ void TestSwitchProps::typeChangeClearsOnlyItsSection()
     f.Reshow();
     p->Btn_SwPgUp_Action();
     p->ActSw(4);
-    SwitchFixture::Choose(p->Dcb_SwProp1, section);
+    drive::Choose(p->Dcb_SwProp1, section);
     p->Lbx_SwMidi->SetSelectedRowIndex(5);
     f.main.calls.clear();
     const auto before = Snapshot();
@@ -153,7 +153,7 @@ void TestSwitchProps::typeChangeClearsOnlyItsSection()
     if (p->Dcb_SwProp2->SelectedRowIndex() == row)
         p->Dcb_SwProp2_SelectionChanged();
     else
-        SwitchFixture::Choose(p->Dcb_SwProp2, row);
+        drive::Choose(p->Dcb_SwProp2, row);
     QCOMPARE(p->Dcb_SwProp2->SelectedRowIndex(), row);
 
     QList<ByteChange> expected;
@@ -212,7 +212,7 @@ void TestSwitchProps::typePickedThroughThePopup()
     f.Reshow();
     p->Btn_SwPgUp_Action();
     p->ActSw(4);
-    SwitchFixture::Choose(p->Dcb_SwProp1, section);
+    drive::Choose(p->Dcb_SwProp1, section);
     p->Lbx_SwMidi->SetSelectedRowIndex(5);
     QCOMPARE(p->RowMidi, 5);
     f.main.calls.clear();
@@ -362,11 +362,11 @@ void TestSwitchProps::parameterPopups()
     DataSw[record][section * 56 + 3] = 0;
     f.Reshow();
     p->ActSw(5);
-    SwitchFixture::Choose(p->Dcb_SwProp1, section);
+    drive::Choose(p->Dcb_SwProp1, section);
     f.main.calls.clear();
     const auto before = Snapshot();
 
-    SwitchFixture::Choose(SelDcb_SwProp[popup - 1], row);
+    drive::Choose(SelDcb_SwProp[popup - 1], row);
 
     const QList<ByteChange> changes = ChangedBytes(before);
     QCOMPARE(changes.size(), 1);
@@ -396,7 +396,7 @@ void TestSwitchProps::unlistedValuesShowNoRow()
         DataSw[0][c.section * 56 + 3] = uint8_t(c.led);
         const auto before = Snapshot();
         f.Reshow();
-        SwitchFixture::Choose(p->Dcb_SwProp1, c.section);
+        drive::Choose(p->Dcb_SwProp1, c.section);
         QCOMPARE(p->Dcb_SwProp2->SelectedRowIndex(), c.typeRow);
         QCOMPARE(p->Dcb_SwProp3->SelectedRowIndex(), c.ledRow);
         QCOMPARE(p->Dcb_SwProp4->SelectedRowIndex(), c.paramRow);
@@ -428,20 +428,20 @@ void TestSwitchProps::iaDisplayStates()
     DataSw[0][4] = 0x85;
     DataSw[0][5] = 0x80;
     f.Reshow();
-    SwitchFixture::Choose(p->Dcb_SwProp1, section);
+    drive::Choose(p->Dcb_SwProp1, section);
 
     QCOMPARE(p->Lbx_SwDisp->isEnabled(), active);
     QCOMPARE(p->Dcb_SwDisp1->isEnabled(), active);
     QCOMPARE(p->Dcb_SwDisp2->isEnabled(), active);
     QCOMPARE(p->Lbx_SwDisp->SelectedRowIndex(), active ? 0 : -1);
     const QStringList blank{"", "", "", ""};
-    QCOMPARE(SwitchFixture::Column(p->Lbx_SwDisp, 1), active ? QStringList({"5", "None", "None", "None"}) : blank);
-    QCOMPARE(SwitchFixture::Column(p->Lbx_SwDisp, 2),
+    QCOMPARE(drive::Column(p->Lbx_SwDisp, 1), active ? QStringList({"5", "None", "None", "None"}) : blank);
+    QCOMPARE(drive::Column(p->Lbx_SwDisp, 2),
              active ? QStringList({"Reverse", "Reverse", "Normal", "Normal"}) : blank);
     if (active) {
         QCOMPARE(p->Dcb_SwDisp1->RowCount(), 21);
         QCOMPARE(p->Dcb_SwDisp1->RowTextAt(20), QStringLiteral("20"));
-        QCOMPARE(SwitchFixture::Rows(p->Dcb_SwDisp2), (QStringList{"Normal", "Reverse"}));
+        QCOMPARE(drive::Rows(p->Dcb_SwDisp2), (QStringList{"Normal", "Reverse"}));
         QCOMPARE(p->Dcb_SwDisp1->SelectedRowIndex(), 5);
         QCOMPARE(p->Dcb_SwDisp2->SelectedRowIndex(), 1);
         QCOMPARE(p->Lbl_SwDisp1->Text(), QStringLiteral("Assign"));
@@ -479,7 +479,7 @@ void TestSwitchProps::iaDisplayRowClickWritesNothing()
 
     // Polarity of the unlisted entry keeps its assign.
     p->Lbx_SwDisp->SetSelectedRowIndex(3);
-    SwitchFixture::Choose(p->Dcb_SwDisp2, 0);
+    drive::Choose(p->Dcb_SwDisp2, 0);
     QCOMPARE(ChangedBytes(before), Changes(0, {{7, {153, 25}}}));
 }
 
@@ -494,10 +494,10 @@ void TestSwitchProps::iaDisplayComposesTheByte()
     f.Reshow();
     const auto before = Snapshot();
     p->Lbx_SwDisp->SetSelectedRowIndex(2);
-    SwitchFixture::Choose(p->Dcb_SwDisp1, 5);
+    drive::Choose(p->Dcb_SwDisp1, 5);
     QCOMPARE(ChangedBytes(before), Changes(0, {{6, {128, 133}}}));
     QCOMPARE(p->Lbx_SwDisp->CellTextAt(2, 1), QStringLiteral("5"));
-    SwitchFixture::Choose(p->Dcb_SwDisp2, 0);
+    drive::Choose(p->Dcb_SwDisp2, 0);
     QCOMPARE(ChangedBytes(before), Changes(0, {{6, {128, 5}}}));
     QCOMPARE(p->Lbx_SwDisp->CellTextAt(2, 2), QStringLiteral("Normal"));
     QCOMPARE(p->DataSwDisp[2][0], 5);
@@ -610,12 +610,12 @@ void TestSwitchProps::midiHandlersAddressTheShownSection()
     f.Reshow();
     p->Btn_SwPgUp_Action();
     p->ActSw(1);
-    SwitchFixture::Choose(p->Dcb_SwProp1, section);
+    drive::Choose(p->Dcb_SwProp1, section);
     p->Lbx_SwMidi->SetSelectedRowIndex(3);
     QCOMPARE(p->RowMidi, 3);
     const auto before = Snapshot();
 
-    SwitchFixture::Choose(p->Dcb_SwMidi1, 1);  // PC: the slot starts afresh
+    drive::Choose(p->Dcb_SwMidi1, 1);  // PC: the slot starts afresh
     QCOMPARE(ChangedBytes(before), Changes(record, {{first, {0x37, 0x10}}, {first + 1, {0x38, 0}},
                                                     {first + 2, {0x39, 0}}, {first + 3, {0x3A, 0}}}));
     QCOMPARE(p->Dcb_SwMidi2->SelectedRowIndex(), 0);
@@ -623,10 +623,10 @@ void TestSwitchProps::midiHandlersAddressTheShownSection()
     QCOMPARE(p->Dcb_SwMidi5->isEnabled(), section == 0);  // Off only for IA and Tap Tempo
 
     const auto afterType = Snapshot();
-    SwitchFixture::Choose(p->Dcb_SwMidi2, 5);
-    SwitchFixture::Choose(p->Dcb_SwMidi4, 128);
+    drive::Choose(p->Dcb_SwMidi2, 5);
+    drive::Choose(p->Dcb_SwMidi4, 128);
     if (section == 0)
-        SwitchFixture::Choose(p->Dcb_SwMidi5, 131);
+        drive::Choose(p->Dcb_SwMidi5, 131);
     QList<ByteChange> expected = Changes(record, {{first, {0x10, 0x15}}, {first + 2, {0, 128}}});
     if (section == 0)
         expected.append({Area, record, first + 3, 0, 131});
@@ -666,7 +666,7 @@ void TestSwitchProps::midiTypeNoneSection()
     // Any other section type offers the eight message types.
     DataSw[0][0] = 6;
     f.Reshow();
-    QCOMPARE(SwitchFixture::Rows(p->Dcb_SwMidi1),
+    QCOMPARE(drive::Rows(p->Dcb_SwMidi1),
              (QStringList{"None", "PC", "CC", "Note On", "Note Off", "SysRT", "SysEx", "Delay"}));
     QCOMPARE(p->Lbl_SwMidi1->Text(), QStringLiteral("Msg. Type"));
     QCOMPARE(p->Dcb_SwMidi1->SelectedRowIndex(), 2);
@@ -683,7 +683,7 @@ void TestSwitchProps::busyPageIgnoresChoices()
     p->SwDisplaying = 1;
     for (fw::PopupMenu* d : {p->Dcb_SwProp1, p->Dcb_SwProp2, p->Dcb_SwProp3, p->Dcb_SwProp4, p->Dcb_SwProp5,
                              p->Dcb_SwProp6, p->Dcb_SwDisp1, p->Dcb_SwDisp2, p->Dcb_SwMidi1})
-        SwitchFixture::Choose(d, 1);
+        drive::Choose(d, 1);
     p->Lbx_SwDisp->SetSelectedRowIndex(2);
     p->Lbx_SwMidi->SetSelectedRowIndex(2);
     p->SwDisplaying = 0;
@@ -721,7 +721,7 @@ void TestSwitchProps::hostileImageThroughEveryRow()
         for (int s = 0; s < 9; ++s) {
             p->ActSw(s);
             for (int section = 0; section < 2; ++section) {
-                SwitchFixture::Choose(p->Dcb_SwProp1, section);
+                drive::Choose(p->Dcb_SwProp1, section);
                 for (int r = 0; r < 4; ++r)
                     p->Lbx_SwDisp->SetSelectedRowIndex(r);
                 for (int r = 0; r < 12; ++r)

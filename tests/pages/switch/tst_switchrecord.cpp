@@ -1,5 +1,5 @@
 // The switch record without widgets: the bounds-checked byte access, the
-// work-copy decode of a press section and the display decisions.
+// work-copy decode of a press section and the plan of a switch copy.
 #include <QtTest/QTest>
 
 #include "ImageDiff.h"
@@ -15,6 +15,8 @@ private slots:
     void byteAccessIsBoundsChecked();
     void decode_data();
     void decode();
+    void copyPlan_data();
+    void copyPlan();
 };
 
 void TestSwitchRecord::byteAccessIsBoundsChecked()
@@ -97,6 +99,43 @@ void TestSwitchRecord::decode()
     }
     QCOMPARE(got, expected);
     QCOMPARE(support::ChangedBytes(before), {});
+}
+
+void TestSwitchRecord::copyPlan_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("pressSw");
+    QTest::addColumn<int>("destination");
+    QTest::addColumn<int>("from");        // -1: no copy
+    QTest::addColumn<int>("shownField");
+    QTest::newRow("onto the shown page") << 1 << 2 << 13 << 11 << 4;
+    QTest::newRow("onto itself") << 1 << 2 << 11 << 11 << 2;
+    QTest::newRow("onto another page") << 0 << 8 << 71 << 8 << -1;
+    QTest::newRow("from the last page onto the first row") << 7 << 8 << 0 << 71 << -1;
+    QTest::newRow("first row of the shown page") << 7 << 0 << 63 << 63 << 0;
+    QTest::newRow("destination 72") << 0 << 0 << 72 << -1 << -1;
+    QTest::newRow("destination -1") << 0 << 0 << -1 << -1 << -1;
+    QTest::newRow("destination 255") << 0 << 0 << 255 << -1 << -1;
+    QTest::newRow("page 8") << 8 << 0 << 5 << -1 << -1;
+    QTest::newRow("page -1") << -1 << 0 << 5 << -1 << -1;
+    QTest::newRow("switch 9") << 0 << 9 << 5 << -1 << -1;
+    QTest::newRow("switch -1") << 0 << -1 << 5 << -1 << -1;
+}
+
+void TestSwitchRecord::copyPlan()
+{
+    QFETCH(int, page);
+    QFETCH(int, pressSw);
+    QFETCH(int, destination);
+    QFETCH(int, from);
+    QFETCH(int, shownField);
+    const std::optional<sw::CopyPlan> plan = sw::PlanCopy(page, pressSw, destination);
+    QCOMPARE(plan.has_value(), from >= 0);
+    if (!plan)
+        return;
+    QCOMPARE(plan->from, from);
+    QCOMPARE(plan->to, destination);
+    QCOMPARE(plan->shownField, shownField);
 }
 
 QTEST_MAIN(TestSwitchRecord)

@@ -18,17 +18,6 @@ namespace {
 
 QString Stored(const uint8_t* field) { return QString::fromLatin1(reinterpret_cast<const char*>(field), 16); }
 
-// Types `text` key by key, letters outside ASCII included.
-void Type(QWidget* w, const QString& text)
-{
-    for (QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClicks(w, QString(c));
-        else
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
 // A context click on an oval, as the platform delivers it: the press, then the menu.
 void RightClick(SwitchFixture& f, QWidget* oval)
 {
@@ -114,7 +103,7 @@ void TestSwitchTitles::titleRule()
     if (text.isEmpty()) {
         QTest::keyClick(t, Qt::Key_Backspace);
     } else if (typed) {
-        Type(t, text);
+        drive::Type(t, text);
     } else {
         QApplication::clipboard()->setText(text);
         t->paste();
