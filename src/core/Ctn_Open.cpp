@@ -1,27 +1,40 @@
 #include "core/Ctn_Open.h"
 
 #include "framework/Kit.h"
+#include "framework/Looks.h"
 #include "pages/ControlArrays.h"
+
+using namespace fw::palette;
 
 namespace {
 
+// A dot of the wheel: white, until the opening timer greys it.
 fw::Oval* Dot(fw::Rectangle* parent, int left, int top)
 {
-    return fw::MakeOval(parent, {left, top, 6, 6}, {0xFFFFFF, 0xFFFFFF, 1, 0});
+    return fw::MakeOval(parent, fw::looks::Box(left, top, 6, 6), {White, White, 1, 0});
 }
 
 }  // namespace
 
 Ctn_Open::Ctn_Open(QWidget* parent) : QWidget(parent)
 {
-    fw::PaintBackground(this);
-    setFocusPolicy(Qt::NoFocus);
+    Layout();
+    CreateControls();
+}
 
+void Ctn_Open::Layout()
+{
+    fw::PaintBackground(this, Black);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Ctn_Open::CreateControls()
+{
     Quorvel_Logo = new fw::Canvas(this);
     fw::Place(Quorvel_Logo, 480, 520, 200, 30);
     Quorvel_Logo->setFocusPolicy(Qt::NoFocus);
 
-    Rectangle1 = fw::MakeRectangle(this, {548, 200, 64, 64}, {0x000000, 0x000000, 1, 0});
+    Rectangle1 = fw::MakeRectangle(this, fw::looks::Box(548, 200, 64, 64), {Black, Black, 1, 0});
 
     Oval12 = Dot(Rectangle1, 567, 213);
     Oval11 = Dot(Rectangle1, 560, 220);

@@ -27,4 +27,8 @@ public:
     fw::Oval* Oval3;
     fw::Oval* Oval2;
     fw::Oval* Oval1;
+
+private:
+    void Layout();
+    void CreateControls();
 };

@@ -8,16 +8,17 @@
 #include "device/Ctn_Trn.h"
 #include "dialogs/WindowSecret.h"
 #include "framework/Kit.h"
+#include "framework/Looks.h"
 #include "model/Module1.h"
-#include "pages/ControlArrays.h"
 #include "pages/CallLog.h"
-#include "pages/PageTools.h"
+#include "pages/ControlArrays.h"
 #include "pages/global/Ctn_Glb.h"
 #include "pages/preset/Ctn_Pst.h"
 #include "pages/songs/Ctn_Ss.h"
 #include "pages/switch/Ctn_Sw.h"
 
 using namespace Module1;
+using namespace fw::palette;
 
 namespace {
 
@@ -35,23 +36,32 @@ Page* AddPage(QStackedWidget* panel, int height)
     return page;
 }
 
-// A page button and its caption. The caption is a child of the button (placed,
-// like every control, in window coordinates) and lets presses through to it.
-fw::RoundRect* PageButton(QWidget* parent, int left, int width, unsigned fill)
-{
-    return fw::MakeRoundRect(parent, {left, 25, width, 30}, {fill, 0xFFFFFF, 1, 16});
-}
+// A page button and its caption, in the order they are created. The caption
+// is a child of the button (placed, like every control, in window
+// coordinates) and lets presses through to it.
+struct PageButtonEntry {
+    fw::RoundRect* Main::*button;
+    fw::Label* Main::*caption;
+    const char* text;
+    int left, width;
+    int captionLeft, captionWidth;
+    unsigned fill;
+};
 
-fw::Label* ButtonCaption(fw::RoundRect* button, const char* text, int left, int width)
-{
-    return fw::MakeLabel(button, QString::fromLatin1(text),
-                         {.left = left, .top = 30, .width = width, .height = 20, .size = 15, .bold = true,
-                          .passThrough = true, .shrinkToFit = true});
-}
+constexpr PageButtonEntry PageButtons[] = {
+    {&Main::Btn_MainPst, &Main::Label1, "PRESET", 30, 104, 54, 68, Black},
+    {&Main::Btn_MainSs, &Main::Label2, "SONG/SETLIST", 135, 144, 151, 120, Black},
+    {&Main::Btn_MainSw, &Main::Label3, "SWITCH", 280, 104, 301, 68, Black},
+    {&Main::Btn_MainGlb, &Main::Label4, "GLOBAL", 385, 104, 408, 68, Black},
+    {&Main::Btn_MainTrn, &Main::Label5, "FILE/TRANSFER", 490, 149, 509, 120, Transfer},
+};
 
-fw::Look StatusLook(int left, int width, Qt::Alignment align)
+// The status line and the percentage: captions at their design size.
+fw::Look StatusText(int left, int width, Qt::Alignment align)
 {
-    return {.left = left, .top = 20, .width = width, .height = 20, .size = 13, .align = align};
+    fw::Look l = fw::looks::Caption(left, 20, width, 13, align);
+    l.shrinkToFit = false;
+    return l;
 }
 
 }  // namespace
@@ -71,6 +81,7 @@ Main::Main() : QWidget(nullptr)
     fw::InstallMainWindow(this);
     Layout();
     CreateControls();
+    ConnectHandlers();
     Event_Open();
     show();
 }
@@ -96,42 +107,46 @@ void Main::CreateControls()
     Ctn_Open1 = AddPage<Ctn_Open>(Pnl_Main, 740);
     Pnl_Main->setCurrentIndex(0);
 
-    Lbl_Status = fw::MakeLabel(this, QStringLiteral("Not Connected..."), StatusLook(694, 256, Qt::AlignLeft));
-    Lbl_percent = fw::MakeLabel(this, QStringLiteral("0 %"), StatusLook(950, 46, Qt::AlignRight));
+    Lbl_Status = fw::MakeLabel(this, QStringLiteral("Not Connected..."), StatusText(694, 256, Qt::AlignLeft));
+    Lbl_percent = fw::MakeLabel(this, QStringLiteral("0 %"), StatusText(950, 46, Qt::AlignRight));
 
     Unit_Logo = new fw::Canvas(this);
     fw::Place(Unit_Logo, 1022, 17, 148, 40);
     Unit_Logo->setFocusPolicy(Qt::NoFocus);
-    connect(Unit_Logo, &fw::Canvas::DoublePressed, this, &Main::Unit_Logo_DoubleClick);
 
-    Rr_Connect = fw::MakeRoundRect(this, {670, 25, 12, 12}, {0x000000, 0xFFFFFF, 0.5, 5});
+    Rr_Connect = fw::MakeRoundRect(this, fw::looks::Box(670, 25, 12, 12), {Black, White, 0.5, 5});
 
     tmr_Open = new fw::Timer(fw::Timer::RunModes::Multiple, 100, this);
-    connect(tmr_Open, &fw::Timer::Action, this, &Main::tmr_Open_Action);
 
-    Btn_MainPst = PageButton(this, 30, 104, 0x000000);
-    Label1 = ButtonCaption(Btn_MainPst, "PRESET", 54, 68);
-    Btn_MainSs = PageButton(this, 135, 144, 0x000000);
-    Label2 = ButtonCaption(Btn_MainSs, "SONG/SETLIST", 151, 120);
-    Btn_MainSw = PageButton(this, 280, 104, 0x000000);
-    Label3 = ButtonCaption(Btn_MainSw, "SWITCH", 301, 68);
-    Btn_MainGlb = PageButton(this, 385, 104, 0x000000);
-    Label4 = ButtonCaption(Btn_MainGlb, "GLOBAL", 408, 68);
-    Btn_MainTrn = PageButton(this, 490, 149, 0x0433FF);
-    Label5 = ButtonCaption(Btn_MainTrn, "FILE/TRANSFER", 509, 120);
-    connect(Btn_MainPst, &fw::Shape::Pressed, this, [this] { Btn_MainPst_MouseDown(); });
-    connect(Btn_MainSs, &fw::Shape::Pressed, this, [this] { Btn_MainSs_MouseDown(); });
-    connect(Btn_MainSw, &fw::Shape::Pressed, this, [this] { Btn_MainSw_MouseDown(); });
-    connect(Btn_MainGlb, &fw::Shape::Pressed, this, [this] { Btn_MainGlb_MouseDown(); });
-    connect(Btn_MainTrn, &fw::Shape::Pressed, this, [this] { Btn_MainTrn_MouseDown(); });
+    for (const PageButtonEntry& e : PageButtons) {
+        fw::RoundRect* button =
+            fw::MakeRoundRect(this, fw::looks::Box(e.left, 25, e.width, 30), {e.fill, White, 1, 16});
+        fw::Look caption = fw::looks::Heading(e.captionLeft, 30, e.captionWidth);
+        caption.passThrough = true;
+        this->*e.button = button;
+        this->*e.caption = fw::MakeLabel(button, QString::fromLatin1(e.text), caption);
+    }
 
-    Rr_Progress = fw::MakeRoundRect(this, {669, 45, 328, 10}, {0x000000, 0xFFFFFF, 0.5, 16});
+    fw::ShapeLook progressFrame = fw::looks::Frame;
+    progressFrame.borderWidth = 0.5;
+    Rr_Progress = fw::MakeRoundRect(this, fw::looks::Box(669, 45, 328, 10), progressFrame);
 
     // Inside the frame, so hiding the frame hides it too.
     ProgressBar1 = new fw::ProgressBar(Rr_Progress);
     fw::Place(ProgressBar1, 673, 48, 320, 5);
     ProgressBar1->SetMaximumValue(100);
     ProgressBar1->SetValue(50);
+}
+
+void Main::ConnectHandlers()
+{
+    connect(Unit_Logo, &fw::Canvas::DoublePressed, this, &Main::Unit_Logo_DoubleClick);
+    connect(tmr_Open, &fw::Timer::Action, this, &Main::tmr_Open_Action);
+    connect(Btn_MainPst, &fw::Shape::Pressed, this, [this] { Btn_MainPst_MouseDown(); });
+    connect(Btn_MainSs, &fw::Shape::Pressed, this, [this] { Btn_MainSs_MouseDown(); });
+    connect(Btn_MainSw, &fw::Shape::Pressed, this, [this] { Btn_MainSw_MouseDown(); });
+    connect(Btn_MainGlb, &fw::Shape::Pressed, this, [this] { Btn_MainGlb_MouseDown(); });
+    connect(Btn_MainTrn, &fw::Shape::Pressed, this, [this] { Btn_MainTrn_MouseDown(); });
 }
 
 // ---- events -------------------------------------------------------------------
@@ -229,9 +244,10 @@ void Main::Event_Open()
     StartColor = 0;
     StartCnt = 0;
 
-    // 8.
-    pst->NrPgOnPst = 0;
-    sw->NrPgOnSw = 0;
+    // 8. The preset and switch pages on their first page of switches. Their
+    // other rows are 0 from their creation, as the reset leaves them.
+    pst->ResetRows();
+    sw->ResetRows();
 
     // 9.
     DataDefault();
@@ -264,9 +280,9 @@ void Main::Event_Close()
 void Main::ActMainBtn(int64_t i)
 {
     for (fw::RoundRect* b : SelBtn_Mn)
-        b->SetFillColor(fw::Rgb(0x000000));
+        b->SetFillColor(fw::Rgb(Black));
     if (i >= 0 && static_cast<size_t>(i) < SelBtn_Mn.size())
-        SelBtn_Mn[i]->SetFillColor(fw::Rgb(0x0080FF));
+        SelBtn_Mn[i]->SetFillColor(fw::Rgb(Chosen));
     if (i >= 0 && i < Pnl_Main->count())
         Pnl_Main->setCurrentIndex(static_cast<int>(i));
 }
@@ -311,32 +327,12 @@ void Main::DisplayInitial()
     ActMainBtn(1);
 }
 
-void Main::ResetPst()
-{
-    Ctn_Pst1->ResetRows();
-}
-
-void Main::ResetSs()
-{
-    Ctn_Ss1->ResetRows();
-}
-
-void Main::ResetSw()
-{
-    Ctn_Sw1->ResetRows();
-}
-
-void Main::ResetGlb()
-{
-    Ctn_Glb1->ResetRows();
-}
-
 void Main::DisplayNew()
 {
-    ResetPst();
-    ResetSs();
-    ResetSw();
-    ResetGlb();
+    Ctn_Pst1->ResetRows();
+    Ctn_Ss1->ResetRows();
+    Ctn_Sw1->ResetRows();
+    Ctn_Glb1->ResetRows();
     DataDefault();
     ReadTtl();
     Ctn_Pst1->DisplayInitial(0);
@@ -347,10 +343,10 @@ void Main::DisplayNew()
 
 void Main::DisplayLoad()
 {
-    ResetPst();
-    ResetSs();
-    ResetSw();
-    ResetGlb();
+    Ctn_Pst1->ResetRows();
+    Ctn_Ss1->ResetRows();
+    Ctn_Sw1->ResetRows();
+    Ctn_Glb1->ResetRows();
     Ctn_Glb1->ResetSysRow();
     ReadTtl();
     Ctn_Pst1->DisplayInitial(0);
@@ -363,19 +359,19 @@ void Main::DisplayRefresh(int64_t t)
 {
     ReadTtl();
     if (t != 0) {
-        ResetPst();
+        Ctn_Pst1->ResetRows();
         Ctn_Pst1->DisplayInitial(0);
     }
     if (t != 1) {
-        ResetSs();
+        Ctn_Ss1->ResetRows();
         Ctn_Ss1->DisplayInitial();
     }
     if (t != 2) {
-        ResetSw();
+        Ctn_Sw1->ResetRows();
         Ctn_Sw1->DisplayInitial();
     }
     if (t != 3) {
-        ResetGlb();
+        Ctn_Glb1->ResetRows();
         Ctn_Glb1->DisplayInitial();
     }
 }
@@ -410,11 +406,7 @@ void Main::ChangeSngPis(int64_t i)
 
 void Main::ResetConnect()
 {
-    // 3 matches no connection state, so the next poll writes the status line.
-    Ctn_Trn1->ConnectDeviceOld = 3;
-    // A running transfer switches the poll back on itself when it ends.
-    if (!Ctn_Trn1->TransferBusy)
-        Ctn_Trn1->Tmr_Connect->SetRunMode(fw::Timer::RunModes::Multiple);
+    Ctn_Trn1->ResetConnect();
 }
 
 // ---- the status row -------------------------------------------------------------

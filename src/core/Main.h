@@ -97,11 +97,7 @@ private:
     Main();
     void Layout();
     void CreateControls();
+    void ConnectHandlers();
     void Event_Open();
     void Event_Close();
-
-    void ResetPst();
-    void ResetSs();
-    void ResetSw();
-    void ResetGlb();
 };

@@ -1,6 +1,6 @@
 #include "core/App.h"
 #include "core/Main.h"
-#include "dialogs/WindowSecret.h"
+#include "core/TerminalReader.h"
 
 #include <cstdio>
 #include <cstring>

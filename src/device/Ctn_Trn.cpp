@@ -1,33 +1,39 @@
 #include "device/Ctn_Trn.h"
 
 #include "framework/Kit.h"
+#include "framework/Looks.h"
+#include "model/Text.h"
 #include "pages/CallLog.h"
 #include "pages/ControlArrays.h"
-#include "pages/PageTools.h"
 
 double Ctn_Trn::WaitScaleForTests = 1.0;
 
 namespace {
 
-// The page's text styles, from its design.
+// The page's texts keep their design size: they never shrink to fit.
+fw::Look DesignSize(fw::Look l)
+{
+    l.shrinkToFit = false;
+    return l;
+}
+
+// A description beside its button.
 fw::Look Description(int left, int top, int height = 20)
 {
-    return {.left = left, .top = top, .width = 300, .height = height, .size = 14, .align = Qt::AlignHCenter};
+    fw::Look l = DesignSize(fw::looks::Caption(left, top, 300, 14, Qt::AlignHCenter));
+    l.height = height;
+    return l;
 }
 
-fw::Look SmallCaption(int left, int top)
+// The caption over a dump popup.
+fw::Look PopupCaption(int left, int top)
 {
-    return {.left = left, .top = top, .width = 100, .height = 20, .size = 13, .align = Qt::AlignHCenter};
-}
-
-fw::Look DumpPopup(int left, int top, int width)
-{
-    return {.left = left, .top = top, .width = width, .height = 22, .font = fw::DataFont, .size = 14};
+    return DesignSize(fw::looks::Caption(left, top, 100, 13, Qt::AlignHCenter));
 }
 
 fw::Label* Heading(QWidget* parent, const QString& text, int left, int top, int width)
 {
-    fw::Label* l = fw::MakeLabel(parent, text, {.left = left, .top = top, .width = width, .height = 20, .size = 15, .bold = true});
+    fw::Label* l = fw::MakeLabel(parent, text, DesignSize(fw::looks::Heading(left, top, width)));
     // Headings are opaque: they paint the page's black behind their text.
     fw::PaintBackground(l);
     return l;
@@ -35,7 +41,10 @@ fw::Label* Heading(QWidget* parent, const QString& text, int left, int top, int 
 
 fw::PushButton* Button(QWidget* parent, const QString& text, int left, int top)
 {
-    fw::PushButton* b = fw::MakeButton(parent, text, {.left = left, .top = top, .width = 100, .height = 25, .size = 13, .bold = true});
+    fw::Look l = fw::looks::Box(left, top, 100, 25);
+    l.size = 13;
+    l.bold = true;
+    fw::PushButton* b = fw::MakeButton(parent, text, l);
     b->setDefault(true);
     return b;
 }
@@ -47,26 +56,40 @@ Ctn_Trn::Ctn_Trn(QWidget* parent)
       FirmwareBuffer(size_t(FirmwareRows) * FirmwareColumns, 0),
       FirmwareRow(FirmwareRows, 0)
 {
-    fw::PaintBackground(this);
+    Layout();
+    CreateControls();
+    ConnectHandlers();
+}
+
+void Ctn_Trn::Layout()
+{
+    fw::PaintBackground(this, fw::palette::Black);
     resize(1160, 675);
+}
+
+void Ctn_Trn::CreateControls()
+{
+    using fw::looks::Box;
+    using fw::looks::Frame;
+    using fw::looks::Popup;
 
     // The CONNECT frame is designed hidden and never shown.
     Llb_TransBg5 = Heading(this, QStringLiteral("CONNECT"), 40, 423, 100);
     Llb_TransBg5->setVisible(false);
-    Rr_Trans5 = fw::MakeRoundRect(this, {10, 448, 550, 110});
+    Rr_Trans5 = fw::MakeRoundRect(this, Box(10, 448, 550, 110), Frame);
     Rr_Trans5->setVisible(false);
     Llb_TransMd1 = fw::MakeLabel(Rr_Trans5, QStringLiteral("Load all data from KRQ-7."), Description(80, 488, 22));
     Llb_TransMd1->setVisible(false);
     Btn_TransConnect = Button(Rr_Trans5, QStringLiteral("CONNECT"), 430, 488);
 
     Llb_TransBg3 = Heading(this, QStringLiteral("FIRMWARE UPDATE"), 40, 251, 200);
-    Rr_Trans3 = fw::MakeRoundRect(this, {10, 275, 550, 130});
+    Rr_Trans3 = fw::MakeRoundRect(this, Box(10, 275, 550, 130), Frame);
     Btn_TransOpenF = Button(Rr_Trans3, QStringLiteral("OPEN"), 430, 305);
     Btn_TransUpdate = Button(Rr_Trans3, QStringLiteral("UPDATE"), 430, 350);
     Llb_TransMd3 = fw::MakeLabel(Rr_Trans3, QStringLiteral("Start updating."), Description(80, 350));
     Llb_TransMd2 = fw::MakeLabel(Rr_Trans3, QStringLiteral("Open the new firmware file."), Description(80, 305));
 
-    Rr_Trans1 = fw::MakeRoundRect(this, {10, 35, 550, 156});
+    Rr_Trans1 = fw::MakeRoundRect(this, Box(10, 35, 550, 156), Frame);
     Btn_TransNew = Button(Rr_Trans1, QStringLiteral("NEW"), 430, 55);
     Btn_TransOpen = Button(Rr_Trans1, QStringLiteral("OPEN"), 430, 100);
     Llb_TransMd4 = fw::MakeLabel(Rr_Trans1, QStringLiteral("Start a new edit with default setting."), Description(80, 55));
@@ -74,17 +97,17 @@ Ctn_Trn::Ctn_Trn(QWidget* parent)
     Btn_TransLoad = Button(Rr_Trans1, QStringLiteral("LOAD"), 430, 145);
     Llb_TransMd6 = fw::MakeLabel(Rr_Trans1, QStringLiteral("Load all data from KRQ-7."), Description(80, 145, 22));
 
-    Rr_Trans2 = fw::MakeRoundRect(this, {600, 35, 550, 155});
+    Rr_Trans2 = fw::MakeRoundRect(this, Box(600, 35, 550, 155), Frame);
     Btn_TransDump = Button(Rr_Trans2, QStringLiteral("DUMP"), 1030, 145);
-    Dcb_Dump1 = fw::MakePopup(Rr_Trans2, DumpPopup(630, 145, 110));
-    Dcb_Dump3 = fw::MakePopup(Rr_Trans2, DumpPopup(897, 145, 115));
-    Dcb_Dump2 = fw::MakePopup(Rr_Trans2, DumpPopup(761, 145, 115));
+    Dcb_Dump1 = fw::MakePopup(Rr_Trans2, Popup(630, 145, 110));
+    Dcb_Dump3 = fw::MakePopup(Rr_Trans2, Popup(897, 145, 115));
+    Dcb_Dump2 = fw::MakePopup(Rr_Trans2, Popup(761, 145, 115));
     Btn_TransSave = Button(Rr_Trans2, QStringLiteral("SAVE"), 1030, 55);
     Llb_TransMd7 = fw::MakeLabel(Rr_Trans2, QStringLiteral("Save the current edit to a file."), Description(675, 55));
     Llb_TransMd8 = fw::MakeLabel(Rr_Trans2, QStringLiteral("Dump data to KRQ-7."), Description(675, 102));
-    Llb_TransSm1 = fw::MakeLabel(Rr_Trans2, QStringLiteral("Dump Area"), SmallCaption(627, 124));
-    Llb_TransSm2 = fw::MakeLabel(Rr_Trans2, QStringLiteral("From"), SmallCaption(762, 124));
-    Llb_TransSm3 = fw::MakeLabel(Rr_Trans2, QStringLiteral("To"), SmallCaption(898, 124));
+    Llb_TransSm1 = fw::MakeLabel(Rr_Trans2, QStringLiteral("Dump Area"), PopupCaption(627, 124));
+    Llb_TransSm2 = fw::MakeLabel(Rr_Trans2, QStringLiteral("From"), PopupCaption(762, 124));
+    Llb_TransSm3 = fw::MakeLabel(Rr_Trans2, QStringLiteral("To"), PopupCaption(898, 124));
 
     Llb_TransBg1 = Heading(this, QStringLiteral("DATA IN"), 40, 11, 100);
     Llb_TransBg2 = Heading(this, QStringLiteral("DATA OUT"), 630, 11, 100);
@@ -92,8 +115,11 @@ Ctn_Trn::Ctn_Trn(QWidget* parent)
     // The poll runs from the page's creation; the wait timer only inside a timed wait.
     Tmr_Connect = new fw::Timer(fw::Timer::RunModes::Multiple, 2000, this);
     Tmr_Wait = new fw::Timer(fw::Timer::RunModes::Off, 500, this);
+}
 
-    // Handlers are connected only after every control has its design values.
+// Handlers are connected only after every control has its design values.
+void Ctn_Trn::ConnectHandlers()
+{
     connect(Btn_TransConnect, &fw::PushButton::Action, this, &Ctn_Trn::Btn_TransConnect_Action);
     connect(Btn_TransOpenF, &fw::PushButton::Action, this, &Ctn_Trn::Btn_TransOpenF_Action);
     connect(Btn_TransUpdate, &fw::PushButton::Action, this, &Ctn_Trn::Btn_TransUpdate_Action);
@@ -187,14 +213,14 @@ void Ctn_Trn::Dcb_Dump1_SelectionChanged()
     };
     if (area == 1) {
         for (int n = 1; n <= 870; ++n)
-            add(QStringLiteral("Preset ") + pages::Digits(n, 3));
+            add(QStringLiteral("Preset ") + Module1::Digits(n, 3));
         add(QStringLiteral("Global Pst"));
     } else if (area == 2) {
         for (int n = 1; n <= 870; ++n)
-            add(QStringLiteral("Song ") + pages::Digits(n, 3));
+            add(QStringLiteral("Song ") + Module1::Digits(n, 3));
     } else {
         for (int n = 1; n <= 64; ++n)
-            add(QStringLiteral("Setlist ") + pages::Digits(n, 2));
+            add(QStringLiteral("Setlist ") + Module1::Digits(n, 2));
     }
     // A new area always starts on its first item.
     Dcb_Dump2->SetSelectedRowIndex(0);

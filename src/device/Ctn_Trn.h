@@ -8,7 +8,8 @@
 //
 // The page's code is split by concern:
 //   Ctn_Trn.cpp            layout, ControlBtn, DisplayInitial, dump popups
-//   Ctn_Trn_Link.cpp       timed wait, single-message operations, connection poll
+//   Ctn_Trn_Link.cpp       timed wait, single-message operations, connection poll,
+//                          ResetConnect
 //   Ctn_Trn_Transfer.cpp   load and dump
 //   Ctn_Trn_Firmware.cpp   firmware file and update (the file format: files/FirmwareFile)
 //   Ctn_Trn_Files.cpp      New, Open, Save (the file format: files/DataFile)
@@ -117,6 +118,10 @@ public:
     // Lets events run until Tmr_Wait has fired after ms milliseconds (ends
     // early when ForceQuit is set). The caller has switched Tmr_Connect off.
     void TimedWait(int ms);
+    // What the main window's ResetConnect asks after a finished copy: the
+    // next poll writes its connection text into the status line again, and
+    // the poll runs again unless a transfer holds it.
+    void ResetConnect();
 
     // 1 from the first step of a load, dump or firmware update to its last,
     // and while the firmware file reader runs before its closing wait: another
@@ -126,6 +131,11 @@ public:
 
     // Tests only: waits last ms * WaitScaleForTests (1.0 in production).
     static double WaitScaleForTests;
+
+private:
+    void Layout();
+    void CreateControls();
+    void ConnectHandlers();
 
     // ---- helpers of the link and poll ----
     // ms scaled by WaitScaleForTests, never below 0.

@@ -121,3 +121,12 @@ void Ctn_Trn::Tmr_Connect_Action()
 
     ConnectDeviceOld = ConnectDevice;
 }
+
+void Ctn_Trn::ResetConnect()
+{
+    // 3 matches no connection state, so the next poll writes the status line.
+    ConnectDeviceOld = 3;
+    // A running transfer switches the poll back on itself when it ends.
+    if (!TransferBusy)
+        Tmr_Connect->SetRunMode(RunModes::Multiple);
+}

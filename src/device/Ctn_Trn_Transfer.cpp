@@ -32,6 +32,57 @@ struct DumpRange {
     int last = -1;
 };
 
+// What a dump sends: areas 0 to 8 (the service data is never dumped).
+struct DumpPlan {
+    DumpRange areas[9];
+    bool planned = true;
+
+    int64_t Items() const
+    {
+        int64_t n = 0;
+        for (const DumpRange& r : areas)
+            if (r.send)
+                n += r.last - r.first + 1;
+        return n;
+    }
+};
+
+// The plan for row `row` of the area popup and, for presets, songs and
+// setlists, the rows `from` and `to` of the range popups. Not planned: no
+// row, or a range that is empty or outside its area.
+DumpPlan PlanDump(int row, int from, int to)
+{
+    DumpPlan p;
+    auto all = [&p](int area) { p.areas[area] = {true, 0, Module1::Areas[area].items - 1}; };
+    switch (row) {
+    case 0:
+        for (int area = 0; area <= 8; ++area)
+            all(area);
+        break;
+    case 1:
+    case 2:
+    case 3: {
+        const int area = row - 1;
+        p.planned = from >= 0 && from <= to && to < Module1::Areas[area].items;
+        if (p.planned)
+            p.areas[area] = {true, from, to};
+        break;
+    }
+    case 4:
+        all(3);
+        all(4);
+        break;
+    case 5:
+        for (int area = 5; area <= 8; ++area)
+            all(area);
+        break;
+    default:
+        p.planned = false;
+        break;
+    }
+    return p;
+}
+
 }  // namespace
 
 void Ctn_Trn::ShowTransferProgress()
@@ -156,45 +207,11 @@ void Ctn_Trn::Btn_TransDump_Action()
     if (Module1::ForceQuit == 1)
         return;
 
-    // The plan: areas 0 to 8 (the service data is never dumped).
-    DumpRange plan[9];
-    auto all = [&plan](int area) { plan[area] = {true, 0, Module1::Areas[area].items - 1}; };
-    bool planned = true;
-    const int row = Dcb_Dump1->SelectedRowIndex();
-    switch (row) {
-    case 0:
-        for (int area = 0; area <= 8; ++area)
-            all(area);
-        break;
-    case 1:
-    case 2:
-    case 3: {
-        const int area = row - 1;
-        const int from = Dcb_Dump2->SelectedRowIndex();
-        const int to = Dcb_Dump3->SelectedRowIndex();
-        planned = from >= 0 && from <= to && to < Module1::Areas[area].items;
-        if (planned)
-            plan[area] = {true, from, to};
-        break;
-    }
-    case 4:
-        all(3);
-        all(4);
-        break;
-    case 5:
-        for (int area = 5; area <= 8; ++area)
-            all(area);
-        break;
-    default:
-        planned = false;
-        break;
-    }
-    TxTotalCnt = 0;
-    for (const DumpRange& r : plan)
-        if (r.send)
-            TxTotalCnt += r.last - r.first + 1;
+    const DumpPlan plan =
+        PlanDump(Dcb_Dump1->SelectedRowIndex(), Dcb_Dump2->SelectedRowIndex(), Dcb_Dump3->SelectedRowIndex());
+    TxTotalCnt = plan.Items();
 
-    if (!handle || ConnectDevice != 2 || !planned) {
+    if (!handle || ConnectDevice != 2 || !plan.planned) {
         Tmr_Connect->SetRunMode(fw::Timer::RunModes::Multiple);
         return;
     }
@@ -206,10 +223,11 @@ void Ctn_Trn::Btn_TransDump_Action()
     // gone: stop there and send nothing more.
     bool sent = SendAndDrop(*handle, unit::HoldRequest(), unit::HoldReleaseTimeoutMs);
     for (int area = 0; area <= 8 && sent; ++area) {
-        if (!plan[area].send)
+        const DumpRange& range = plan.areas[area];
+        if (!range.send)
             continue;
         const Module1::AreaInfo& a = Module1::Areas[area];
-        for (int item = plan[area].first; item <= plan[area].last && sent; ++item) {
+        for (int item = range.first; item <= range.last && sent; ++item) {
             if (Module1::ForceQuit == 1)
                 return;
             fw::RunPendingEvents();

@@ -5,16 +5,24 @@
 
 #include "framework/Kit.h"
 #include "framework/KitExtra.h"
+#include "framework/Looks.h"
 #include "framework/MainSeam.h"
 #include "model/Module1.h"
+#include "model/Text.h"
+
+using namespace Module1;
+using namespace fw::palette;
 
 namespace {
+
+// The parts of a preset a copy may move (CopyArea), one option each.
+enum Part : int64_t { PartAll = 0, PartIa = 1, PartMidi = 2, PartTitle = 3 };
 
 WindowCopy* s_open = nullptr;
 
 QString Numbered(const char* name, int n, int digits)
 {
-    return QStringLiteral("  ") + QLatin1String(name) + QString::number(n).rightJustified(digits, QLatin1Char('0'));
+    return QStringLiteral("  ") + QLatin1String(name) + Digits(n, digits);
 }
 
 // The destination rows of a kind of copy; row r is destination r.
@@ -22,20 +30,20 @@ QStringList DestinationRows(int64_t what)
 {
     QStringList rows;
     switch (what) {
-    case 0:
+    case CopyPreset:
         for (int n = 1; n <= 870; ++n)
             rows << Numbered("Preset.", n, 3);
         rows << QStringLiteral("  Preset.GLB") << QStringLiteral("  All Preset");
         break;
-    case 1:
+    case CopySong:
         for (int n = 1; n <= 870; ++n)
             rows << Numbered("Song.", n, 3);
         break;
-    case 2:
+    case CopySetlist:
         for (int n = 1; n <= 64; ++n)
             rows << Numbered("Setlist.", n, 2);
         break;
-    case 3:
+    case CopySwitch:
         for (int p = 1; p <= 8; ++p)
             for (int s = 1; s <= 9; ++s)
                 rows << QStringLiteral("  PG.%1 - SW.%2").arg(p).arg(s);
@@ -58,10 +66,10 @@ QWidget* Owner()
 QString TitleFor(int64_t what)
 {
     switch (what) {
-    case 0: return QStringLiteral("Copy to Preset");
-    case 1: return QStringLiteral("Copy to Song");
-    case 2: return QStringLiteral("Copy to Setlist");
-    case 3: return QStringLiteral("Copy to Switch");
+    case CopyPreset: return QStringLiteral("Copy to Preset");
+    case CopySong: return QStringLiteral("Copy to Song");
+    case CopySetlist: return QStringLiteral("Copy to Setlist");
+    case CopySwitch: return QStringLiteral("Copy to Switch");
     default: return QStringLiteral("Copy");
     }
 }
@@ -79,8 +87,8 @@ void WindowCopy::ShowModal()
 {
     Instance()->exec();  // deletes the dialog on its way out
     // However the dialog went away, the page finds cancelled or confirmed.
-    if (Module1::CopyDone != 2)
-        Module1::CopyDone = 1;
+    if (CopyDone != CopyConfirmed)
+        CopyDone = CopyCancelled;
 }
 
 // The dialog's parent is the window it blocks, so the window manager keeps it
@@ -88,16 +96,29 @@ void WindowCopy::ShowModal()
 // up behind the window it blocks, which then seems to hang.
 WindowCopy::WindowCopy() : QDialog(Owner())
 {
+    Layout();
+    CreateControls();
+    ConnectHandlers();
+    Lbx_Copy_Open();
+    Event_Open();
+}
+
+void WindowCopy::Layout()
+{
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setWindowTitle(QStringLiteral("Copy"));
     setFixedSize(350, 240);
-    fw::PaintBackground(this, 0x000000);
+    fw::PaintBackground(this, Black);
+}
 
-    Rr_PstOnly = fw::MakeRoundRect(this, {237, 20, 100, 99}, {0x000000, 0x000000, 1.0, 16});
+void WindowCopy::CreateControls()
+{
+    using fw::looks::Box;
+    Rr_PstOnly = fw::MakeRoundRect(this, Box(237, 20, 100, 99), {Black, Black, 1.0, 16});
     auto option = [this](int top) {
-        auto* b = fw::MakeRadioButton(Rr_PstOnly, {258, top, 20, 20});
+        auto* b = fw::MakeRadioButton(Rr_PstOnly, Box(258, top, 20, 20));
         b->setFocusPolicy(Qt::StrongFocus);
         return b;
     };
@@ -105,9 +126,10 @@ WindowCopy::WindowCopy() : QDialog(Owner())
     Rb_Aud = option(46);
     Rb_Midi = option(68);
     Rb_Ttl = option(90);
+    // The part names beside the options, at their design size.
     auto label = [this](const char* text, int top) {
-        fw::Look l{284, top, 40, 20};
-        l.size = 13;
+        fw::Look l = fw::looks::Caption(284, top, 40);
+        l.shrinkToFit = false;
         return fw::MakeLabel(Rr_PstOnly, QString::fromLatin1(text), l);
     };
     Label1 = label("All", 23);
@@ -115,11 +137,12 @@ WindowCopy::WindowCopy() : QDialog(Owner())
     Label3 = label("MIDI", 67);
     Label4 = label("Title", 89);
 
-    fw::Look list{25, 26, 200, 189, fw::DataFont, 15};
-    Lbx_Copy = fw::MakeList(this, list, 1);
+    Lbx_Copy = fw::MakeList(this, fw::looks::Data(25, 26, 200, 189, 15), 1);
     Lbx_Copy->setFocusPolicy(Qt::NoFocus);
 
-    fw::Look button{254, 140, 75, 25, fw::SystemFont, 13, true};
+    fw::Look button = Box(254, 140, 75, 25);
+    button.size = 13;
+    button.bold = true;
     Btn_Copy = fw::MakeButton(this, QStringLiteral("COPY"), button);
     button.top = 182;
     Btn_Cancel = fw::MakeButton(this, QStringLiteral("CANCEL"), button);
@@ -132,8 +155,11 @@ WindowCopy::WindowCopy() : QDialog(Owner())
     setTabOrder(Rb_All, Rb_Aud);
     setTabOrder(Rb_Aud, Rb_Midi);
     setTabOrder(Rb_Midi, Rb_Ttl);
+}
 
-    // Handlers are connected only after every control has its design values.
+// Handlers are connected only after every control has its design values.
+void WindowCopy::ConnectHandlers()
+{
     connect(Rb_All, &fw::RadioButton::Action, this, &WindowCopy::Rb_All_Action);
     connect(Rb_Aud, &fw::RadioButton::Action, this, &WindowCopy::Rb_Aud_Action);
     connect(Rb_Midi, &fw::RadioButton::Action, this, &WindowCopy::Rb_Midi_Action);
@@ -147,9 +173,6 @@ WindowCopy::WindowCopy() : QDialog(Owner())
     connect(Lbx_Copy, &fw::ListBox::Change, this, &WindowCopy::Lbx_Copy_Change);
     connect(Btn_Copy, &fw::PushButton::Action, this, &WindowCopy::Btn_Copy_Action);
     connect(Btn_Cancel, &fw::PushButton::Action, this, &WindowCopy::Btn_Cancel_Action);
-
-    Lbx_Copy_Open();
-    Event_Open();
 }
 
 WindowCopy::~WindowCopy()
@@ -163,9 +186,9 @@ WindowCopy::~WindowCopy()
 fw::RadioButton* WindowCopy::OptionOf(int64_t area) const
 {
     switch (area) {
-    case 1: return Rb_Aud;
-    case 2: return Rb_Midi;
-    case 3: return Rb_Ttl;
+    case PartIa: return Rb_Aud;
+    case PartMidi: return Rb_Midi;
+    case PartTitle: return Rb_Ttl;
     default: return Rb_All;
     }
 }
@@ -174,19 +197,19 @@ void WindowCopy::ChoosePart(int64_t area)
 {
     // The value is written before the option turns on, so it is right whether
     // or not turning an option on in code reports a click.
-    Module1::CopyArea = area;
+    CopyArea = area;
     OptionOf(area)->SetValue(true);
 }
 
-void WindowCopy::Rb_All_Action() { Module1::CopyArea = 0; }
-void WindowCopy::Rb_Aud_Action() { Module1::CopyArea = 1; }
-void WindowCopy::Rb_Midi_Action() { Module1::CopyArea = 2; }
-void WindowCopy::Rb_Ttl_Action() { Module1::CopyArea = 3; }
+void WindowCopy::Rb_All_Action() { CopyArea = PartAll; }
+void WindowCopy::Rb_Aud_Action() { CopyArea = PartIa; }
+void WindowCopy::Rb_Midi_Action() { CopyArea = PartMidi; }
+void WindowCopy::Rb_Ttl_Action() { CopyArea = PartTitle; }
 
-bool WindowCopy::Label1_MouseDown(int, int) { return PickByLabel(0); }
-bool WindowCopy::Label2_MouseDown(int, int) { return PickByLabel(1); }
-bool WindowCopy::Label3_MouseDown(int, int) { return PickByLabel(2); }
-bool WindowCopy::Label4_MouseDown(int, int) { return PickByLabel(3); }
+bool WindowCopy::Label1_MouseDown(int, int) { return PickByLabel(PartAll); }
+bool WindowCopy::Label2_MouseDown(int, int) { return PickByLabel(PartIa); }
+bool WindowCopy::Label3_MouseDown(int, int) { return PickByLabel(PartMidi); }
+bool WindowCopy::Label4_MouseDown(int, int) { return PickByLabel(PartTitle); }
 
 bool WindowCopy::PickByLabel(int64_t area)
 {
@@ -200,12 +223,12 @@ bool WindowCopy::PickByLabel(int64_t area)
 
 std::optional<QColor> WindowCopy::Lbx_Copy_CellBackgroundPaint(int row, int) const
 {
-    return fw::Rgb(Lbx_Copy->RowSelectedAt(row) ? 0x008000 : 0x000000);
+    return fw::Rgb(Lbx_Copy->RowSelectedAt(row) ? RowSelected : Black);
 }
 
 std::optional<QColor> WindowCopy::Lbx_Copy_CellTextPaint(int row, int) const
 {
-    return fw::Rgb(Lbx_Copy->RowSelectedAt(row) ? 0x000000 : 0xFFFFFF);
+    return fw::Rgb(Lbx_Copy->RowSelectedAt(row) ? Black : White);
 }
 
 void WindowCopy::Lbx_Copy_Change()
@@ -228,29 +251,29 @@ void WindowCopy::Btn_Copy_Action()
         Btn_Cancel_Action();
         return;
     }
-    Module1::CopyDone = 2;
-    Module1::CopyAdd = row;
+    CopyDone = CopyConfirmed;
+    CopyAdd = row;
     close();
 }
 
 void WindowCopy::Btn_Cancel_Action()
 {
-    Module1::CopyDone = 1;
+    CopyDone = CopyCancelled;
     close();
 }
 
 void WindowCopy::Event_Open()
 {
-    Module1::CopyDone = 0;
-    const int64_t what = Module1::CopyWhat;
+    CopyDone = CopyPending;
+    const int64_t what = CopyWhat;
     setWindowTitle(TitleFor(what));
     Lbx_Copy->RemoveAllRows();
     for (const QString& row : DestinationRows(what))
         Lbx_Copy->AddRow(row);
     Lbx_Copy->SetSelectedRowIndex(0);
-    if (what == 0) {
+    if (what == CopyPreset) {
         Rr_PstOnly->show();
-        ChoosePart(0);
+        ChoosePart(PartAll);
     } else {
         Rr_PstOnly->hide();
     }
@@ -258,15 +281,15 @@ void WindowCopy::Event_Open()
 
 bool WindowCopy::Event_CancelClose(bool)
 {
-    if (Module1::CopyDone != 2)
-        Module1::CopyDone = 1;
+    if (CopyDone != CopyConfirmed)
+        CopyDone = CopyCancelled;
     return false;  // closing is never refused
 }
 
 void WindowCopy::Event_Close()
 {
-    if (Module1::CopyDone != 2)
-        Module1::CopyDone = 1;
+    if (CopyDone != CopyConfirmed)
+        CopyDone = CopyCancelled;
 }
 
 void WindowCopy::closeEvent(QCloseEvent* e)
@@ -282,8 +305,8 @@ void WindowCopy::closeEvent(QCloseEvent* e)
 void WindowCopy::done(int r)
 {
     // Escape ends the dialog without a close event: it counts as cancelled.
-    if (Module1::CopyDone != 2)
-        Module1::CopyDone = 1;
+    if (CopyDone != CopyConfirmed)
+        CopyDone = CopyCancelled;
     if (s_open == this)
         s_open = nullptr;
     QDialog::done(r);

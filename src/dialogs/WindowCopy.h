@@ -3,16 +3,16 @@
 // (and for a preset which part of it) and answers through the copy handshake
 // values of Module1. It copies nothing itself and touches no data table.
 //
-// A page that offers "Copy To":
-//     Module1::CopyWhat = kind;  // 0 preset, 1 song, 2 setlist, 3 switch
-//     Module1::CopyDone = 0;
-//     Module1::CopyArea = 0;
-//     WindowCopy::ShowModal();   // returns once closed: CopyDone 1 or 2
-//     ...start its copy poll timer...
-// With CopyDone 2, CopyAdd is the chosen row: a record number (for presets
-// 870 the global preset, 871 every preset) and, for presets, CopyArea the
-// part (0 All, 1 IA, 2 MIDI, 3 Title). COPY without a selected row counts as
-// CANCEL, so CopyDone 2 always comes with a row of the list.
+// A page that offers "Copy To" goes through dialogs/CopyHandshake.h: its menu
+// handler calls copyflow::AskCopy(kind, timer), which opens this dialog for
+// the Module1::CopyKind and starts the page's copy timer; each tick of that
+// timer asks copyflow::TakeAnswer(timer) and, on Confirmed, copies and ends
+// with copyflow::CopyCompleted().
+// With CopyDone CopyConfirmed, CopyAdd is the chosen row: a record number
+// (for presets 870 the global preset, 871 every preset) and, for presets,
+// CopyArea the part (0 All, 1 IA, 2 MIDI, 3 Title). COPY without a selected
+// row counts as CANCEL, so a confirmed copy always comes with a row of the
+// list.
 #include <QDialog>
 #include <QColor>
 #include <optional>
@@ -73,6 +73,9 @@ protected:
 
 private:
     WindowCopy();
+    void Layout();
+    void CreateControls();
+    void ConnectHandlers();
     // Chooses part `area` and turns its option on.
     void ChoosePart(int64_t area);
     fw::RadioButton* OptionOf(int64_t area) const;

@@ -2,16 +2,13 @@
 // The service window "Data Show": once the service code has been typed, it
 // lists the raw bytes of any record of the data image, 16 to a row. It only
 // reads the image. One instance at most; it is deleted when it closes, and the
-// next one opens locked.
-//
-// ServiceCode, below it, is the setting that unlocks the window: only a salted
-// hash of the code is kept, in the editor's settings file.
+// next one opens locked. The code that unlocks it is kept by
+// dialogs/ServiceCodeStore; `--set-service-code` is core/TerminalReader.
 #include <QColor>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <cstdint>
-#include <cstdio>
 #include <span>
 
 #include "framework/Controls.h"
@@ -78,30 +75,6 @@ private:
     WindowSecret();
     void Layout();
     void CreateControls();
-    void CreateControls0();
+    void ConnectHandlers();
     void Event_Open();
 };
-
-namespace ServiceCode {
-
-// The settings file that holds the code's hash.
-QString SettingsPath();
-// Whether a code is configured (a well-formed hash is stored).
-bool IsConfigured();
-// Whether `typed` is the configured code, character for character; false
-// while none is configured. Compared in constant time.
-bool Matches(const QString& typed);
-// Stores the hash of `code` when it is exactly 8 decimal digits; otherwise,
-// or when the file cannot be written safely, stores nothing and says why.
-bool Store(const QString& code, QString* why = nullptr);
-// Tests only: the iteration count of the hashes Store writes from now on
-// (each hash keeps its own count); 0 or less gives the real count back.
-void SetIterationsForTests(int iterations);
-// `krq7-editor --set-service-code`: reads the code twice from `in` (without
-// echo on a terminal), stores it when both are the same 8 digits, and returns
-// the exit status; prompts and messages go to `messages`. `extraArgs` is the
-// number of arguments after the option: the code is never taken from the
-// command line.
-int SetFromInput(int extraArgs, std::FILE* in, std::FILE* messages);
-
-}  // namespace ServiceCode

@@ -30,6 +30,14 @@ inline Look Heading(int left, int top, int width = 180)
     return l;
 }
 
+// A note beside the controls: an italic caption, 14 by default.
+inline Look Note(int left, int top, int width, int size = 14, Qt::Alignment align = Qt::AlignLeft)
+{
+    Look l = Caption(left, top, width, size, align);
+    l.italic = true;
+    return l;
+}
+
 // Data: what the unit holds, in the data font (lists, title fields, values).
 inline Look Data(int left, int top, int width, int height, int size = 14, Qt::Alignment align = Qt::AlignLeft)
 {

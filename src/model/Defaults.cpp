@@ -65,12 +65,11 @@ void DataDefault()
         uint8_t* r = DataPst[p];
         std::memset(r, 0, preset::CopyLast + 1);
         std::memset(r + preset::Title, 32, TitleBytes);
-        r[66] = 128;
-        r[67] = 127;
-        r[69] = 128;
-        r[72] = 128;
-        r[73] = 127;
-        r[75] = 128;
+        for (int pedal = 0; pedal < 2; ++pedal) {
+            r[preset::Pedal(pedal, 2)] = 128;  // CC#: none
+            r[preset::Pedal(pedal, 3)] = 127;  // Max
+            r[preset::Pedal(pedal, 5)] = 128;  // Beg: none
+        }
         r[preset::Tempo] = 39;
         if (p <= 127) {
             r[16] = 16;
@@ -151,19 +150,21 @@ void DataDefault()
     // Device titles.
     std::memset(DataDevTtl, 32, 256);
     for (int d = 0; d < 16; ++d) {
-        PutText(DataDevTtl + 16 * d, "Device.");
-        DataDevTtl[16 * d + 7] = static_cast<uint8_t>(d <= 8 ? 48 : 49);
-        DataDevTtl[16 * d + 8] = static_cast<uint8_t>(d <= 8 ? 49 + d : 39 + d);
+        uint8_t* t = DataDevTtl + DeviceTitle(d);
+        PutText(t, "Device.");
+        t[7] = static_cast<uint8_t>(d <= 8 ? 48 : 49);
+        t[8] = static_cast<uint8_t>(d <= 8 ? 49 + d : 39 + d);
     }
 
     // Device records: channel none, offset 1, max scroll 127; device 0 on channel 0.
     std::memset(DataDevInfo, 0, 128);
     for (int d = 0; d < 16; ++d) {
-        DataDevInfo[8 * d + 1] = 16;
-        DataDevInfo[8 * d + 2] = 1;
-        DataDevInfo[8 * d + 3] = 127;
+        uint8_t* r = DataDevInfo + device::Record(d);
+        r[device::Channel] = 16;
+        r[device::Offset] = 1;
+        r[device::Scroll] = 127;
     }
-    DataDevInfo[1] = 0;
+    DataDevInfo[device::Channel] = 0;
 
     // SysEx: 128 marks an empty byte.
     for (int row = 0; row < 10; ++row)
@@ -190,7 +191,7 @@ void ReadTtl()
     for (int d = 0; d < 16; ++d)
         TtlDev[d] = TitleText(DataDevTtl + DeviceTitle(d));
     for (int d = 0; d < 16; ++d)
-        DevOffSet[d] = DataDevInfo[8 * d + 2];
+        DevOffSet[d] = DataDevInfo[device::Record(d) + device::Offset];
 }
 
 }  // namespace Module1

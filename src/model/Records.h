@@ -10,6 +10,12 @@ inline constexpr int TitleBytes = 16;
 // tempo and the title.
 namespace preset {
 inline constexpr int Bytes = 128;
+inline constexpr int Midi = 16;             // 16 MIDI messages of three bytes
+inline constexpr int MidiSlots = 16;
+inline constexpr int MidiSlotBytes = 3;
+inline constexpr int Pedals = 64;           // two pedals of six settings
+inline constexpr int PedalSettings = 6;
+inline constexpr int Pedal(int pedal, int setting) { return Pedals + PedalSettings * pedal + setting; }
 inline constexpr int Tempo = 76;
 inline constexpr int Title = 78;
 inline constexpr int CopyLast = Title + TitleBytes - 1;  // a copy moves bytes 0..93
@@ -40,9 +46,22 @@ inline constexpr int CopyBytes = Bytes;
 namespace switches {
 inline constexpr int Bytes = 128;
 inline constexpr int HoldBase = 56;
+inline constexpr int Midi = 8;              // within a section: 12 MIDI messages of four bytes
+inline constexpr int MidiSlots = 12;
+inline constexpr int MidiSlotBytes = 4;
 inline constexpr int Title = 112;
 inline constexpr int CopyBytes = Bytes;
 }  // namespace switches
+
+// A device record (DataDevInfo): eight bytes per device.
+namespace device {
+inline constexpr int Bytes = 8;
+inline constexpr int Port = 0;
+inline constexpr int Channel = 1;
+inline constexpr int Offset = 2;            // PC# offset, 0 or 1
+inline constexpr int Scroll = 3;            // max. scroll PC#, without the offset
+inline constexpr int Record(long long d) { return static_cast<int>(Bytes * d); }
+}  // namespace device
 
 // The eight page titles and the 16 device titles: 16 bytes each.
 inline constexpr int PageTitle(int page) { return TitleBytes * page; }

@@ -2,6 +2,7 @@
 // notifications that carry an edit on one page to the others.
 #include <QtTest>
 
+#include "Drivers.h"
 #include "core/Main.h"
 #include "device/Ctn_Trn.h"
 #include "pages/ControlArrays.h"
@@ -38,25 +39,14 @@ TrnState Capture(Ctn_Trn* t)
                        static_cast<QWidget*>(t->Btn_TransLoad), static_cast<QWidget*>(t->Btn_TransSave),
                        static_cast<QWidget*>(t->Btn_TransDump), static_cast<QWidget*>(t->Dcb_Dump1)})
         s.enabled << b->isEnabled();
-    for (fw::PopupMenu* d : {t->Dcb_Dump1, t->Dcb_Dump2, t->Dcb_Dump3}) {
-        for (int r = 0; r < d->RowCount(); ++r)
-            s.dumpRows << d->RowTextAt(r);
-        s.dumpRows << "|";
-    }
+    for (fw::PopupMenu* d : {t->Dcb_Dump1, t->Dcb_Dump2, t->Dcb_Dump3})
+        s.dumpRows << drive::Rows(d) << "|";
     s.dump1 = t->Dcb_Dump1->SelectedRowIndex();
     s.dump2 = t->Dcb_Dump2->SelectedRowIndex();
     s.dump3 = t->Dcb_Dump3->SelectedRowIndex();
     s.connectOld = t->ConnectDeviceOld;
     s.haveData = t->HaveData;
     return s;
-}
-
-QStringList Cells(fw::ListBox* l, int column)
-{
-    QStringList out;
-    for (int r = 0; r < l->RowCount(); ++r)
-        out << l->CellTextAt(r, column);
-    return out;
 }
 
 QStringList DisplayCalls(const QStringList& log)
@@ -291,7 +281,7 @@ void TestMainRefresh::changePstTtl()
     m->DisplayLoad();
     Ctn_Ss* s = m->Ctn_Ss1;
     const QString slot1 = s->Lbx_SsPstInSng->CellTextAt(1, 1);
-    QStringList avPst = Cells(s->Lbx_SsAvPst, 1);
+    QStringList avPst = drive::Column(s->Lbx_SsAvPst, 1);
 
     // The preset page has stored the new title; the notification only shows it.
     StoreTitle(DataPst[4] + 78, QStringLiteral("New Title"));
@@ -303,28 +293,28 @@ void TestMainRefresh::changePstTtl()
     QCOMPARE(s->Lbx_SsPstInSng->CellTextAt(1, 1), slot1);
     QCOMPARE(s->Lbx_SsPstInSng->CellTextAt(2, 1), QStringLiteral(" = (P.005)  New Title"));
     avPst[4] = QStringLiteral("New Title");
-    QCOMPARE(Cells(s->Lbx_SsAvPst, 1), avPst);
+    QCOMPARE(drive::Column(s->Lbx_SsAvPst, 1), avPst);
     QCOMPARE(SnapshotImage(), image);
     QCOMPARE(s->Lbx_SsPstInSng->RowCount(), Ctn_Ss::PstPerSong());
 
     // A preset in no slot of the shown song changes only its available row.
-    const QStringList slotTexts = Cells(s->Lbx_SsPstInSng, 1);
+    const QStringList slotTexts = drive::Column(s->Lbx_SsPstInSng, 1);
     TtlPst[300] = QStringLiteral("Elsewhere");
     m->ChangePstTtl(300);
     QCOMPARE(s->Lbx_SsAvPst->CellTextAt(300, 1), QStringLiteral("Elsewhere"));
-    QCOMPARE(Cells(s->Lbx_SsPstInSng, 1), slotTexts);
+    QCOMPARE(drive::Column(s->Lbx_SsPstInSng, 1), slotTexts);
 }
 
 void TestMainRefresh::changePstTtlIgnoresGlobalPreset()
 {
     Ctn_Ss* s = m->Ctn_Ss1;
-    const QStringList av = Cells(s->Lbx_SsAvPst, 1), slotTexts = Cells(s->Lbx_SsPstInSng, 1);
+    const QStringList av = drive::Column(s->Lbx_SsAvPst, 1), slotTexts = drive::Column(s->Lbx_SsPstInSng, 1);
     const int avRows = s->Lbx_SsAvPst->RowCount();
     TtlPst[870] = QStringLiteral("Global Edit");
     m->ChangePstTtl(870);
     m->ChangePstTtl(-1);
-    QCOMPARE(Cells(s->Lbx_SsAvPst, 1), av);
-    QCOMPARE(Cells(s->Lbx_SsPstInSng, 1), slotTexts);
+    QCOMPARE(drive::Column(s->Lbx_SsAvPst, 1), av);
+    QCOMPARE(drive::Column(s->Lbx_SsPstInSng, 1), slotTexts);
     QCOMPARE(s->Lbx_SsAvPst->RowCount(), avRows);
 }
 
@@ -370,18 +360,13 @@ void TestMainRefresh::changeSetTtl()
     QCOMPARE(SnapshotImage(), image);
 
     // The same items and selection as the page's own fill of the row.
-    QStringList items;
-    for (int r = 0; r < g->Dcb_GlbOth->RowCount(); ++r)
-        items << g->Dcb_GlbOth->RowTextAt(r);
+    const QStringList items = drive::Rows(g->Dcb_GlbOth);
     const int selected = g->Dcb_GlbOth->SelectedRowIndex();
     {
         Module1::BusyScope busy(g->GlbDisplaying);
         g->FillOthDcb(0);
     }
-    QStringList filled;
-    for (int r = 0; r < g->Dcb_GlbOth->RowCount(); ++r)
-        filled << g->Dcb_GlbOth->RowTextAt(r);
-    QCOMPARE(items, filled);
+    QCOMPARE(items, drive::Rows(g->Dcb_GlbOth));
     QCOMPARE(selected, g->Dcb_GlbOth->SelectedRowIndex());
 }
 

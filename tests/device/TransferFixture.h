@@ -101,6 +101,16 @@ struct TransferFixture {
         return problems.join(QStringLiteral("; "));
     }
 
+    // The transfer frames and the page buttons enabled again, as a transfer
+    // that runs to its end leaves them (a test that stops one half-way puts
+    // them back).
+    void ControlsBack()
+    {
+        for (fw::RoundRect* frame : {trn->Rr_Trans1, trn->Rr_Trans2, trn->Rr_Trans3})
+            frame->setEnabled(true);
+        main->EnBtnRr(1);
+    }
+
     // One connection poll against the simulated unit, then a clean transcript.
     void Poll()
     {
@@ -125,7 +135,7 @@ struct HookedTransferFixture : TransferFixture {
     {
         trn->ConnectDevice = 2;
         trn->ConnectDeviceOld = 2;
-        trn->EnableTransferControls(true);
+        ControlsBack();
     }
 
     // Rows of a "kind" column for the refusals every transfer shares: no

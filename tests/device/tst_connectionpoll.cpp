@@ -404,12 +404,17 @@ void TestConnectionPoll::timerStoppedWhileBoxOpen()
     trn->Tmr_Connect_Action();
     QVERIFY(checked);
     QCOMPARE(fx->prompts.Calls().size(), 1);
-    QVERIFY(!trn->PollBoxOpen);
     QCOMPARE(trn->Tmr_Connect->RunMode(), RunModes::Multiple);
     QCOMPARE(trn->Tmr_Connect->Period(), 2000);
     QCOMPARE(m->Lbl_Status->Text(), QStringLiteral("Not Connected"));
     QCOMPARE(m->Rr_Connect->FillColor(), fw::Rgb(0x000000));
     QCOMPARE(Shown(), QStringLiteral("0011010"));
+    // Once the box has closed, the next poll runs again (and, the firmware
+    // already reported, asks nothing).
+    const int enumerations = fx->unit.enumerations();
+    trn->Tmr_Connect_Action();
+    QCOMPARE(fx->unit.enumerations(), enumerations + 1);
+    QCOMPARE(fx->prompts.Calls().size(), 1);
     trn->Tmr_Connect->SetRunMode(RunModes::Off);
 }
 

@@ -394,7 +394,7 @@ void TestDump::forceQuitDuringDump()
     QCOMPARE(f->trn->Tmr_Connect->RunMode(), fw::Timer::RunModes::Off);
     QCOMPARE(f->main->Lbl_Status->Text(), QStringLiteral("Dumping..."));
     QVERIFY(!f->trn->TransferBusy);
-    f->trn->EnableTransferControls(true);
+    f->ControlsBack();
 }
 
 void TestDump::forceQuitBeforeTheTransfer_data()

@@ -17,6 +17,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "Drivers.h"
 #include "NamedPipe.h"
 #include "TransferFixture.h"
 #include "files/DataFile.h"
@@ -55,8 +56,7 @@ struct PstView {
 PstView View(Ctn_Pst* p)
 {
     PstView v;
-    for (int r = 0; r < p->Lbx_PstPst->RowCount(); ++r)
-        v.titles << p->Lbx_PstPst->CellTextAt(r, 1);
+    v.titles = drive::Column(p->Lbx_PstPst, 1);
     v.row = p->Lbx_PstPst->SelectedRowIndex();
     v.field = p->Txf_PstPstTtl->Text();
     return v;

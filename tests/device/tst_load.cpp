@@ -291,7 +291,7 @@ void TestLoad::forceQuitDuringLoad()
     QVERIFY(!f->main->Btn_MainPst->isEnabled());
     QCOMPARE(f->trn->Tmr_Connect->RunMode(), fw::Timer::RunModes::Off);
     QCOMPARE(f->main->Lbl_Status->Text(), QStringLiteral("Loading..."));
-    f->trn->EnableTransferControls(true);
+    f->ControlsBack();
 }
 
 void TestLoad::forceQuitBeforeTheTransfer_data()

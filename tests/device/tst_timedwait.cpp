@@ -107,7 +107,13 @@ void TestTimedWait::scaledPeriod()
     QFETCH(double, scale);
     QFETCH(int, period);
     Ctn_Trn::WaitScaleForTests = scale;
-    QCOMPARE(Ctn_Trn::ScaledWaitMs(ms), period);
+    // The period the wait sets, without waiting: the window is closing.
+    Module1::ForceQuit = 1;
+    trn->TimedWait(ms);
+    Module1::ForceQuit = 0;
+    QCOMPARE(trn->Tmr_Wait->Period(), period);
+    QCOMPARE(trn->Tmr_Wait->RunMode(), RunModes::Off);
+    QCOMPARE(fired, 0);
     if (period <= 20) {
         trn->TimedWait(ms);
         QCOMPARE(trn->Tmr_Wait->Period(), period);

@@ -2,6 +2,7 @@
 // ControlBtn, and the dump range popups picked through the real popups.
 #include <QtTest>
 
+#include "Drivers.h"
 #include "PopupDrive.h"
 #include "TransferFixture.h"
 #include "pages/ControlArrays.h"
@@ -32,14 +33,6 @@ QString Shown()
     for (fw::PushButton* b : Module1::SelBtn_Tr)
         s += b->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
     return s;
-}
-
-QStringList Rows(const fw::PopupMenu* p)
-{
-    QStringList rows;
-    for (int r = 0; r < p->RowCount(); ++r)
-        rows << p->RowTextAt(r);
-    return rows;
 }
 
 }  // namespace
@@ -115,7 +108,7 @@ void TestTransferPage::startState()
     QCOMPARE(Shown(), QStringLiteral("0011010"));
     QVERIFY(!trn->EnBtnOpenF && !trn->EnBtnUpdate && trn->EnBtnNew && trn->EnBtnOpen);
     QVERIFY(!trn->EnBtnLoad && trn->EnBtnSave && !trn->EnBtnDump && !trn->EnBtnConnect);
-    QCOMPARE(Rows(trn->Dcb_Dump1), (QStringList{"All Data", "Presets", "Songs", "Setlist", "Switches", "Global"}));
+    QCOMPARE(drive::Rows(trn->Dcb_Dump1), (QStringList{"All Data", "Presets", "Songs", "Setlist", "Switches", "Global"}));
     QCOMPARE(trn->Dcb_Dump1->SelectedRowIndex(), 0);
     QCOMPARE(trn->Dcb_Dump2->RowCount(), 0);
     QCOMPARE(trn->Dcb_Dump3->RowCount(), 0);
@@ -315,7 +308,7 @@ void TestTransferPage::controlBtnPopups()
     trn->Dcb_Dump1->SetSelectedRowIndex(area);  // -1: no area row
     if (area > 0 && area <= 3)
         trn->Dcb_Dump3->SetSelectedRowIndex(5);  // a range to keep
-    const QStringList rowsBefore = Rows(trn->Dcb_Dump2);
+    const QStringList rowsBefore = drive::Rows(trn->Dcb_Dump2);
     const int fromBefore = trn->Dcb_Dump2->SelectedRowIndex();
     const int toBefore = trn->Dcb_Dump3->SelectedRowIndex();
 
@@ -328,8 +321,8 @@ void TestTransferPage::controlBtnPopups()
     // ControlBtn never adds, removes or selects rows.
     QCOMPARE(trn->Dcb_Dump1->RowCount(), 6);
     QCOMPARE(trn->Dcb_Dump1->SelectedRowIndex(), area);
-    QCOMPARE(Rows(trn->Dcb_Dump2), rowsBefore);
-    QCOMPARE(Rows(trn->Dcb_Dump3), rowsBefore);
+    QCOMPARE(drive::Rows(trn->Dcb_Dump2), rowsBefore);
+    QCOMPARE(drive::Rows(trn->Dcb_Dump3), rowsBefore);
     QCOMPARE(trn->Dcb_Dump2->SelectedRowIndex(), fromBefore);
     QCOMPARE(trn->Dcb_Dump3->SelectedRowIndex(), toBefore);
 
@@ -368,8 +361,8 @@ void TestTransferPage::areaRows()
     support::PickAsUser(trn->Dcb_Dump1, area);
     QCOMPARE(trn->Dcb_Dump1->SelectedRowIndex(), area);
 
-    QCOMPARE(Rows(trn->Dcb_Dump2), expected);
-    QCOMPARE(Rows(trn->Dcb_Dump3), expected);
+    QCOMPARE(drive::Rows(trn->Dcb_Dump2), expected);
+    QCOMPARE(drive::Rows(trn->Dcb_Dump3), expected);
     const bool range = !expected.isEmpty();
     QCOMPARE(trn->Dcb_Dump2->SelectedRowIndex(), range ? 0 : -1);
     QCOMPARE(trn->Dcb_Dump3->SelectedRowIndex(), range ? 0 : -1);

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "Drivers.h"
+
 using namespace Module1;
 
 namespace {
@@ -20,15 +22,6 @@ QPointer<WindowCopy> Open(int64_t what)
     WindowCopy* w = WindowCopy::Instance();
     w->show();
     return w;
-}
-
-// A user's click on a destination row, scrolled into view first.
-void ClickRow(fw::ListBox* list, int row)
-{
-    list->scrollToItem(list->item(row, 0));
-    const QRect r = list->visualItemRect(list->item(row, 0));
-    QVERIFY(list->viewport()->rect().contains(r.center()));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
 }
 
 QList<bool> OptionsOn(const WindowCopy* w)
@@ -160,7 +153,7 @@ private slots:
         QFETCH(int, add);
         QPointer<WindowCopy> w = Open(what);
         if (row >= 0) {
-            ClickRow(w->Lbx_Copy, row);
+            drive::ClickCell(w->Lbx_Copy, row);
             QCOMPARE(w->Lbx_Copy->SelectedRowIndex(), row);
             // Choosing a row hands nothing over yet.
             QCOMPARE(CopyDone, 0);
@@ -207,7 +200,7 @@ private slots:
         QTest::mousePress(w->Label3, Qt::LeftButton);
         QCOMPARE(CopyArea, 2);
 
-        ClickRow(w->Lbx_Copy, 871);
+        drive::ClickCell(w->Lbx_Copy, 871);
         QTest::mouseClick(w->Btn_Copy, Qt::LeftButton);
         QCOMPARE(CopyDone, 2);
         QCOMPARE(CopyAdd, 871);
@@ -312,7 +305,7 @@ private slots:
         QFETCH(QString, way);
         QPointer<WindowCopy> w = Open(0);
         QTest::mousePress(w->Label3, Qt::LeftButton);
-        ClickRow(w->Lbx_Copy, 5);
+        drive::ClickCell(w->Lbx_Copy, 5);
         if (way == QLatin1String("cancel"))
             QTest::mouseClick(w->Btn_Cancel, Qt::LeftButton);
         else if (way == QLatin1String("close"))
@@ -342,7 +335,7 @@ private slots:
         w->activateWindow();
         QApplication::setActiveWindow(w);
         QVERIFY(QTest::qWaitForWindowActive(w));
-        ClickRow(w->Lbx_Copy, 7);
+        drive::ClickCell(w->Lbx_Copy, 7);
         QVERIFY(w->Btn_Cancel->isDefault());
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w.data();
         QTest::keyClick(target, Qt::Key_Return);
@@ -356,7 +349,7 @@ private slots:
     {
         QPointer<WindowCopy> first = Open(0);
         QTest::mousePress(first->Label3, Qt::LeftButton);
-        ClickRow(first->Lbx_Copy, 5);
+        drive::ClickCell(first->Lbx_Copy, 5);
         QTest::mouseClick(first->Btn_Cancel, Qt::LeftButton);
         Settle(first);
 
@@ -391,14 +384,14 @@ private slots:
     {
         QPointer<WindowCopy> w = Open(2);
         fw::ListBox* list = w->Lbx_Copy;
-        ClickRow(list, 0);
+        drive::ClickCell(list, 0);
         QCOMPARE(list->SelectedRowIndex(), 0);
         list->scrollToItem(list->item(0, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
                           list->visualItemRect(list->item(0, 0)).center());
         QCOMPARE(list->SelectedRowIndex(), 0);
 
-        ClickRow(list, 3);
+        drive::ClickCell(list, 3);
         QCOMPARE(list->BackgroundColorAt(3, 0), fw::Rgb(0x008000));
         QCOMPARE(list->TextColorAt(3, 0), fw::Rgb(0x000000));
         QCOMPARE(list->BackgroundColorAt(0, 0), fw::Rgb(0x000000));
@@ -537,7 +530,7 @@ private slots:
             seen = qobject_cast<WindowCopy*>(QApplication::activeModalWidget());
             QVERIFY(seen);
             modal = seen->isVisible() && seen->windowModality() == Qt::ApplicationModal;
-            ClickRow(seen->Lbx_Copy, 40);
+            drive::ClickCell(seen->Lbx_Copy, 40);
             if (confirm)
                 QTest::mouseClick(seen->Btn_Copy, Qt::LeftButton);
             else

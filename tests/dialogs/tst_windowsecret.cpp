@@ -9,10 +9,12 @@
 #include <cstring>
 #include <random>
 
+#include "Drivers.h"
 #include "ImageDiff.h"
 #include "ScriptedPrompts.h"
 #include "SecretSupport.h"
 #include "core/Main.h"
+#include "dialogs/ServiceCodeStore.h"
 #include "dialogs/WindowSecret.h"
 #include "model/Module1.h"
 
@@ -640,8 +642,8 @@ void TestWindowSecret::selectedRowPaintsBlackOnOrange()
     for (int r = 0; r < 4; ++r)
         rowIs(r, 0x000000, 0xFFFFFF);
 
+    drive::ClickCell(l, 2, 5);
     const QRect cell = l->visualRect(l->model()->index(2, 5));
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, cell.center());
     QCOMPARE(l->SelectedRowIndex(), 2);
     rowIs(2, 0x0080FF, 0x000000);
     for (int r : {0, 1, 3})
@@ -651,7 +653,7 @@ void TestWindowSecret::selectedRowPaintsBlackOnOrange()
     QCOMPARE(QColor(shot.pixel(cell.topLeft() + QPoint(3, 3))), fw::Rgb(0x0080FF));
     QCOMPARE(QColor(shot.pixel(cell.topLeft() + QPoint(3, -cell.height() + 3))), fw::Rgb(0x000000));
 
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualRect(l->model()->index(0, 0)).center());
+    drive::ClickCell(l, 0, 0);
     rowIs(0, 0x0080FF, 0x000000);
     rowIs(2, 0x000000, 0xFFFFFF);
     l->SetSelectedRowIndex(-1);

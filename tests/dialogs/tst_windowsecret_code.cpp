@@ -20,7 +20,8 @@
 #include <unistd.h>
 
 #include "SecretSupport.h"
-#include "dialogs/WindowSecret.h"
+#include "core/TerminalReader.h"
+#include "dialogs/ServiceCodeStore.h"
 
 namespace {
 

@@ -3,8 +3,12 @@
 //     include the main window's folder core/ (they use fw::MainWindow());
 //   - no page includes another page's folder; the shared src/pages/*.h and
 //     src/pages/midi/ are for everyone, and only core/ knows every page;
-//   - the model, the file code and the unit link include no widgets: no Qt
-//     Widgets header and none of our folders that hold widgets.
+//   - core/ knows a page by its class header alone (pages/<page>/Ctn_*.h),
+//     never by its decision unit or any other header of the page's folder:
+//     the main window routes, the page decides;
+//   - the model, the file code, the unit link and the service code store
+//     include no widgets: no Qt Widgets header, and of our folders that hold
+//     widgets only these widget-free places.
 // The rules are checked on a small tree of planted cases first, so a rule
 // that never fires cannot pass unnoticed, then on the real tree.
 #include <QtTest>
@@ -28,8 +32,10 @@ struct Violation {
 
 const QStringList UpperFolders = {QStringLiteral("pages/"), QStringLiteral("device/"), QStringLiteral("files/"),
                                   QStringLiteral("dialogs/")};
+// Widget-free places: folders, and the one widget-free unit of a folder that
+// holds widgets.
 const QStringList WidgetFreeFolders = {QStringLiteral("model/"), QStringLiteral("files/"),
-                                       QStringLiteral("device/link/")};
+                                       QStringLiteral("device/link/"), QStringLiteral("dialogs/ServiceCodeStore.")};
 // Our folders whose headers hold widgets.
 const QStringList WidgetFolders = {QStringLiteral("framework/"), QStringLiteral("pages/"), QStringLiteral("core/"),
                                    QStringLiteral("dialogs/"), QStringLiteral("device/")};
@@ -46,6 +52,9 @@ bool StartsWithAny(const QString& s, const QStringList& prefixes)
             return true;
     return false;
 }
+
+// A page's class header: Ctn_Pst.h, Ctn_Sw.h, ...
+const QRegularExpression ClassHeader(QStringLiteral("^Ctn_\\w+\\.h$"));
 
 // "pages/<name>/" for a path inside a page's own folder, else "".
 QString PageFolder(const QString& path)
@@ -75,11 +84,14 @@ QStringList Broken(const QString& file, QString target, bool angle, const QStrin
     if (StartsWithAny(file, UpperFolders) && target.startsWith(QLatin1String("core/")))
         rules << QStringLiteral("only the main window's seam may lead to core/");
     const QString theirs = PageFolder(target);
-    if (!theirs.isEmpty() && theirs != QLatin1String("pages/midi/") && theirs != PageFolder(file)
-        && !file.startsWith(QLatin1String("core/")))
+    const bool aPage = !theirs.isEmpty() && theirs != QLatin1String("pages/midi/");
+    if (aPage && theirs != PageFolder(file) && !file.startsWith(QLatin1String("core/")))
         rules << QStringLiteral("another page's folder");
+    if (aPage && file.startsWith(QLatin1String("core/"))
+        && !ClassHeader.match(QFileInfo(target).fileName()).hasMatch())
+        rules << QStringLiteral("core/ includes a page's class header only");
     if (StartsWithAny(file, WidgetFreeFolders) && StartsWithAny(target, WidgetFolders)
-        && !target.startsWith(QLatin1String("device/link/")))
+        && !StartsWithAny(target, WidgetFreeFolders))
         rules << QStringLiteral("a widget-free folder includes a folder with widgets");
     return rules;
 }
@@ -168,6 +180,7 @@ void TestIncludeRules::plantedCases_data()
     const QString page = QStringLiteral("another page's folder");
     const QString qtWidget = QStringLiteral("a widget-free folder includes a Qt Widgets header");
     const QString ourWidget = QStringLiteral("a widget-free folder includes a folder with widgets");
+    const QString classOnly = QStringLiteral("core/ includes a page's class header only");
 
     QTest::newRow("page reaches core") << "pages/preset/Ctn_Pst.cpp" << QByteArray("#include \"core/Main.h\"\n") << QStringList{core};
     QTest::newRow("transfer page reaches core") << "device/Ctn_Trn_Link.cpp" << QByteArray("  #  include \"core/Main.h\"\n") << QStringList{core};
@@ -186,6 +199,12 @@ void TestIncludeRules::plantedCases_data()
     QTest::newRow("page includes the shared MIDI folder") << "pages/switch/Ctn_Sw.cpp" << QByteArray("#include \"pages/midi/MidiMsgSlot.h\"\n") << QStringList{};
     QTest::newRow("page includes a shared page header") << "pages/global/Ctn_Glb.cpp" << QByteArray("#include \"pages/PageTools.h\"\n") << QStringList{};
     QTest::newRow("core includes every page") << "core/Main.cpp" << QByteArray("#include \"pages/global/Ctn_Glb.h\"\n") << QStringList{};
+    QTest::newRow("core includes a page's decision unit") << "core/Main.cpp" << QByteArray("#include \"pages/global/GlbTables.h\"\n") << QStringList{classOnly};
+    QTest::newRow("core includes another header of a page") << "core/Main.h" << QByteArray("#include \"pages/songs/SongRows.h\"\n") << QStringList{classOnly};
+    QTest::newRow("core includes a decision unit in angle brackets") << "core/main.cpp" << QByteArray("#include <pages/preset/PresetRules.h>\n") << QStringList{classOnly};
+    QTest::newRow("core includes a decision unit by a relative path") << "core/Main.cpp" << QByteArray("#include \"../pages/switch/SwRecord.h\"\n") << QStringList{classOnly};
+    QTest::newRow("core includes a shared page header") << "core/Main.cpp" << QByteArray("#include \"pages/PageTools.h\"\n") << QStringList{};
+    QTest::newRow("core includes the shared MIDI folder") << "core/Main.cpp" << QByteArray("#include \"pages/midi/MidiSlot.h\"\n") << QStringList{};
 
     QTest::newRow("model includes a Qt widget") << "model/Module1.h" << QByteArray("#include <QLabel>\n") << QStringList{qtWidget};
     QTest::newRow("file code includes a Qt widget by module") << "files/DataFile.h" << QByteArray("#include <QtWidgets/QWidget>\n") << QStringList{qtWidget};
@@ -199,6 +218,11 @@ void TestIncludeRules::plantedCases_data()
     QTest::newRow("model includes QtCore") << "model/Module1.h" << QByteArray("#include <QString>\n") << QStringList{};
     QTest::newRow("unit link includes itself") << "device/link/HidapiLink.cpp" << QByteArray("#include \"device/link/UnitLink.h\"\n") << QStringList{};
     QTest::newRow("a page may use widgets") << "pages/preset/Ctn_Pst.h" << QByteArray("#include <QLabel>\n") << QStringList{};
+    QTest::newRow("service code store includes a Qt widget") << "dialogs/ServiceCodeStore.cpp" << QByteArray("#include <QWidget>\n") << QStringList{qtWidget};
+    QTest::newRow("service code store includes the framework") << "dialogs/ServiceCodeStore.h" << QByteArray("#include \"framework/Kit.h\"\n") << QStringList{ourWidget};
+    QTest::newRow("service code store includes the window") << "dialogs/ServiceCodeStore.cpp" << QByteArray("#include \"dialogs/WindowSecret.h\"\n") << QStringList{ourWidget};
+    QTest::newRow("service code store includes itself") << "dialogs/ServiceCodeStore.cpp" << QByteArray("#include \"dialogs/ServiceCodeStore.h\"\n") << QStringList{};
+    QTest::newRow("a dialog may use widgets") << "dialogs/WindowSecret.cpp" << QByteArray("#include <QWidget>\n") << QStringList{};
 }
 
 void TestIncludeRules::plantedCases()

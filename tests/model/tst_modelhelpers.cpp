@@ -1,10 +1,12 @@
-// Bit, nibble and decimal helpers, the title character rule and title text.
+// Bit, nibble and decimal helpers, the title character rule and title text,
+// numbers with leading zeros and the bounds-checked title lookup.
 #include <QtTest>
 
 #include <cstring>
 #include <limits>
 
 #include "model/Module1.h"
+#include "model/Text.h"
 
 using namespace Module1;
 
@@ -230,6 +232,47 @@ private slots:
         QFETCH(qint64, device);
         std::memset(DataDevTtl, 'Q', sizeof DataDevTtl);
         QCOMPARE(DevTtlRtn(device), QString());
+    }
+
+    void digits_data()
+    {
+        QTest::addColumn<qint64>("n");
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("preset 5") << qint64(5) << 3 << "005";
+        QTest::newRow("preset 870") << qint64(870) << 3 << "870";
+        QTest::newRow("zero") << qint64(0) << 3 << "000";
+        QTest::newRow("setlist 7") << qint64(7) << 2 << "07";
+        QTest::newRow("longer than asked") << qint64(1234) << 3 << "1234";
+    }
+    void digits()
+    {
+        QFETCH(qint64, n);
+        QFETCH(int, digits);
+        QFETCH(QString, text);
+        QCOMPARE(Digits(n, digits), text);
+    }
+
+    // An index from a stored byte may lie anywhere: outside the array the
+    // lookup gives "" and reads nothing.
+    void titleAt_data()
+    {
+        QTest::addColumn<qint64>("index");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("first") << qint64(0) << "Intro";
+        QTest::newRow("last") << qint64(2) << "Outro";
+        QTest::newRow("one past") << qint64(3) << QString();
+        QTest::newRow("-1") << qint64(-1) << QString();
+        QTest::newRow("255") << qint64(255) << QString();
+        QTest::newRow("min") << std::numeric_limits<qint64>::min() << QString();
+        QTest::newRow("max") << std::numeric_limits<qint64>::max() << QString();
+    }
+    void titleAt()
+    {
+        QFETCH(qint64, index);
+        QFETCH(QString, text);
+        const QString titles[3] = {QStringLiteral("Intro"), QStringLiteral("Verse"), QStringLiteral("Outro")};
+        QCOMPARE(TitleAt(titles, index), text);
     }
 };
 

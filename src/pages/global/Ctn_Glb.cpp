@@ -166,10 +166,8 @@ void Ctn_Glb::CreateControlsMidi()
         Lbx_GlbSys->SetColumnEditable(c, true);
 
     MakeHeadings(this, Rr_Pst5, ListHeadings, false);
-    fw::Look note = looks::Caption(555, 376, 405, 14, Qt::AlignRight);
-    note.italic = true;
     Label1 = fw::MakeLabel(Rr_Pst5, QStringLiteral("Enter digits in hexadecimal from 00 to 7F, excluding F0 and F7"),
-                           note);
+                           looks::Note(555, 376, 405, 14, Qt::AlignRight));
     Dcb_GlbMidi1 = fw::MakePopup(Rr_Pst5, looks::Popup(220, 175, 184));
 }
 

@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+#include "model/Records.h"
+
 namespace glb {
 
 // v as a row of a list of n rows, or -1 (no row).
@@ -70,12 +72,8 @@ inline constexpr int Devices = 16;
 // A device's record in DataDevInfo: RecordBytes bytes from Record(d), the
 // first four edited by the page.
 namespace dev {
-inline constexpr int RecordBytes = 8;
-inline constexpr int Record(int64_t d) { return static_cast<int>(RecordBytes * d); }
-inline constexpr int Port = 0;
-inline constexpr int Channel = 1;
-inline constexpr int Offset = 2;  // PC# offset, 0 or 1
-inline constexpr int Scroll = 3;  // max. scroll PC#, without the offset
+using namespace Module1::records::device;
+inline constexpr int RecordBytes = Bytes;
 }  // namespace dev
 QString DevRowTitle(int d);  // "  Dev.01" ...
 const QStringList& DevPortItems();

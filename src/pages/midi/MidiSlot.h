@@ -29,6 +29,7 @@
 #include <optional>
 
 #include "framework/Palette.h"
+#include "model/Records.h"
 
 namespace midi {
 
@@ -118,12 +119,12 @@ QString RowTitle(Form f, int k);
 // Where the slots lie: 16 slots of 3 bytes from byte 16 of a preset record;
 // 12 slots of 4 bytes from byte 8 of each section of a switch record (the
 // Hold section starts Module1::records::switches::HoldBase further on).
-inline constexpr int PresetSlots = 16;
-inline constexpr int PresetSlotFirst = 16;
-inline constexpr int PresetSlotBytes = 3;
-inline constexpr int SwitchSlots = 12;
-inline constexpr int SwitchSlotFirst = 8;
-inline constexpr int SwitchSlotBytes = 4;
+inline constexpr int PresetSlots = Module1::records::preset::MidiSlots;
+inline constexpr int PresetSlotFirst = Module1::records::preset::Midi;
+inline constexpr int PresetSlotBytes = Module1::records::preset::MidiSlotBytes;
+inline constexpr int SwitchSlots = Module1::records::switches::MidiSlots;
+inline constexpr int SwitchSlotFirst = Module1::records::switches::Midi;
+inline constexpr int SwitchSlotBytes = Module1::records::switches::MidiSlotBytes;
 
 // First byte of slot k in a preset record (16 + 3k) or in a switch record's
 // Normal (norHld 0) or Hold section (8 + 56 * section + 4k); -1 for a k

@@ -281,9 +281,8 @@ void Ctn_Pst::CreateControls1()
     Cbx_PstChk = fw::MakeCheckBox(this, looks::Box(605, 14, 20, 15));
     Cbx_PstChk->setFocusPolicy(Qt::StrongFocus);
     Lbl_SwIaOnly = fw::MakeLabel(this, QStringLiteral("Keep the page being edited"), looks::Caption(630, 12, 179, 14));
-    Look iaOnly = looks::Caption(900, 12, 242, 14, Qt::AlignRight);
-    iaOnly.italic = true;
-    Lbl_SwIaOnly1 = fw::MakeLabel(this, QStringLiteral("IA Switch Only (Latched and Link/Pst)"), iaOnly);
+    Lbl_SwIaOnly1 = fw::MakeLabel(this, QStringLiteral("IA Switch Only (Latched and Link/Pst)"),
+                                  looks::Note(900, 12, 242, 14, Qt::AlignRight));
     Rr_PstXpdl1 = XpdlFrame(this, 1);
     Dcb_PstXpdl7 = XpdlPopup(Rr_PstXpdl1, 1, 0);
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/Records.h"
+
 namespace pst {
 
 inline constexpr int PresetRows = 871;  // 870 presets and the global preset
@@ -38,9 +40,9 @@ struct OvalLook {
 OvalLook CombOvalLook(bool canToggle, bool on);
 
 // Expression pedals: setting k = 0..5 (Select, Device, CC#, Max, Min, Beg).
-inline constexpr int XpdlSettings = 6;
+inline constexpr int XpdlSettings = Module1::records::preset::PedalSettings;
 // Where setting k of pedal 0 or 1 lies in a preset record: bytes 64..69, 70..75.
-inline constexpr int XpdlFirst = 64;
+inline constexpr int XpdlFirst = Module1::records::preset::Pedals;
 inline constexpr int XpdlByte(int pedal, int k) { return XpdlFirst + pedal * XpdlSettings + k; }
 // What a change of Select writes into settings 1..5.
 inline constexpr int64_t XpdlReset[XpdlSettings] = {0, 0, 128, 127, 0, 128};

@@ -107,9 +107,7 @@ void MakeLists(Ctn_Ss& page, QWidget* frame, const auto& table)
 
 fw::Label* DoubleClickNote(QWidget* frame, int top)
 {
-    fw::Look l = looks::Caption(1004, top, 100, 14, Qt::AlignRight);
-    l.italic = true;
-    return OpaqueLabel(frame, QStringLiteral("Double-click"), l);
+    return OpaqueLabel(frame, QStringLiteral("Double-click"), looks::Note(1004, top, 100, 14, Qt::AlignRight));
 }
 
 fw::TextField* TitleField(QWidget* frame, int top)

@@ -101,11 +101,10 @@ Look Grey(int left, int top, Qt::Alignment align = Qt::AlignLeft)
     return l;
 }
 
-// An italic note on the page.
+// An italic note on the page; the pedal marks are never shrunk.
 Look Note(int left, int top, Qt::Alignment align, bool shrink)
 {
-    Look l = looks::Caption(left, top, 96, 14, align);
-    l.italic = true;
+    Look l = looks::Note(left, top, 96, 14, align);
     l.shrinkToFit = shrink;
     return l;
 }

@@ -35,8 +35,8 @@ void LoadSection(int64_t record, int64_t norHld, int64_t& type, DispTable& disp,
         disp[i][0] = v & 0x7F;
         disp[i][1] = v >> 7;
     }
-    for (int j = 0; j < 12; ++j) {
-        const int64_t slot = h + MidiSlots + 4 * j;
+    for (int j = 0; j < Module1::records::switches::MidiSlots; ++j) {
+        const int64_t slot = h + MidiFirst + Module1::records::switches::MidiSlotBytes * j;
         const int64_t t = ReadSw(record, slot);
         midi[j][0] = Module1::NibCapH(t);
         midi[j][1] = Module1::NibCapL(t);
