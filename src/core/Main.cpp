@@ -59,9 +59,7 @@ constexpr PageButtonEntry PageButtons[] = {
 // The status line and the percentage: captions at their design size.
 fw::Look StatusText(int left, int width, Qt::Alignment align)
 {
-    fw::Look l = fw::looks::Caption(left, 20, width, 13, align);
-    l.shrinkToFit = false;
-    return l;
+    return fw::looks::Text(left, 20, width, 13, align);
 }
 
 }  // namespace

@@ -10,17 +10,10 @@ double Ctn_Trn::WaitScaleForTests = 1.0;
 
 namespace {
 
-// The page's texts keep their design size: they never shrink to fit.
-fw::Look DesignSize(fw::Look l)
-{
-    l.shrinkToFit = false;
-    return l;
-}
-
 // A description beside its button.
 fw::Look Description(int left, int top, int height = 20)
 {
-    fw::Look l = DesignSize(fw::looks::Caption(left, top, 300, 14, Qt::AlignHCenter));
+    fw::Look l = fw::looks::Text(left, top, 300, 14, Qt::AlignHCenter);
     l.height = height;
     return l;
 }
@@ -28,12 +21,15 @@ fw::Look Description(int left, int top, int height = 20)
 // The caption over a dump popup.
 fw::Look PopupCaption(int left, int top)
 {
-    return DesignSize(fw::looks::Caption(left, top, 100, 13, Qt::AlignHCenter));
+    return fw::looks::Text(left, top, 100, 13, Qt::AlignHCenter);
 }
 
 fw::Label* Heading(QWidget* parent, const QString& text, int left, int top, int width)
 {
-    fw::Label* l = fw::MakeLabel(parent, text, DesignSize(fw::looks::Heading(left, top, width)));
+    // The page's texts keep their design size: they never shrink to fit.
+    fw::Look look = fw::looks::Heading(left, top, width);
+    look.shrinkToFit = false;
+    fw::Label* l = fw::MakeLabel(parent, text, look);
     // Headings are opaque: they paint the page's black behind their text.
     fw::PaintBackground(l);
     return l;

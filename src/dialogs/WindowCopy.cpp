@@ -15,9 +15,6 @@ using namespace fw::palette;
 
 namespace {
 
-// The parts of a preset a copy may move (CopyArea), one option each.
-enum Part : int64_t { PartAll = 0, PartIa = 1, PartMidi = 2, PartTitle = 3 };
-
 WindowCopy* s_open = nullptr;
 
 QString Numbered(const char* name, int n, int digits)
@@ -128,9 +125,7 @@ void WindowCopy::CreateControls()
     Rb_Ttl = option(90);
     // The part names beside the options, at their design size.
     auto label = [this](const char* text, int top) {
-        fw::Look l = fw::looks::Caption(284, top, 40);
-        l.shrinkToFit = false;
-        return fw::MakeLabel(Rr_PstOnly, QString::fromLatin1(text), l);
+        return fw::MakeLabel(Rr_PstOnly, QString::fromLatin1(text), fw::looks::Text(284, top, 40));
     };
     Label1 = label("All", 23);
     Label2 = label("IA", 45);
@@ -186,9 +181,9 @@ WindowCopy::~WindowCopy()
 fw::RadioButton* WindowCopy::OptionOf(int64_t area) const
 {
     switch (area) {
-    case PartIa: return Rb_Aud;
-    case PartMidi: return Rb_Midi;
-    case PartTitle: return Rb_Ttl;
+    case CopyIa: return Rb_Aud;
+    case CopyMidi: return Rb_Midi;
+    case CopyTitle: return Rb_Ttl;
     default: return Rb_All;
     }
 }
@@ -201,15 +196,15 @@ void WindowCopy::ChoosePart(int64_t area)
     OptionOf(area)->SetValue(true);
 }
 
-void WindowCopy::Rb_All_Action() { CopyArea = PartAll; }
-void WindowCopy::Rb_Aud_Action() { CopyArea = PartIa; }
-void WindowCopy::Rb_Midi_Action() { CopyArea = PartMidi; }
-void WindowCopy::Rb_Ttl_Action() { CopyArea = PartTitle; }
+void WindowCopy::Rb_All_Action() { CopyArea = CopyAll; }
+void WindowCopy::Rb_Aud_Action() { CopyArea = CopyIa; }
+void WindowCopy::Rb_Midi_Action() { CopyArea = CopyMidi; }
+void WindowCopy::Rb_Ttl_Action() { CopyArea = CopyTitle; }
 
-bool WindowCopy::Label1_MouseDown(int, int) { return PickByLabel(PartAll); }
-bool WindowCopy::Label2_MouseDown(int, int) { return PickByLabel(PartIa); }
-bool WindowCopy::Label3_MouseDown(int, int) { return PickByLabel(PartMidi); }
-bool WindowCopy::Label4_MouseDown(int, int) { return PickByLabel(PartTitle); }
+bool WindowCopy::Label1_MouseDown(int, int) { return PickByLabel(CopyAll); }
+bool WindowCopy::Label2_MouseDown(int, int) { return PickByLabel(CopyIa); }
+bool WindowCopy::Label3_MouseDown(int, int) { return PickByLabel(CopyMidi); }
+bool WindowCopy::Label4_MouseDown(int, int) { return PickByLabel(CopyTitle); }
 
 bool WindowCopy::PickByLabel(int64_t area)
 {
@@ -273,7 +268,7 @@ void WindowCopy::Event_Open()
     Lbx_Copy->SetSelectedRowIndex(0);
     if (what == CopyPreset) {
         Rr_PstOnly->show();
-        ChoosePart(PartAll);
+        ChoosePart(CopyAll);
     } else {
         Rr_PstOnly->hide();
     }

@@ -210,9 +210,7 @@ void WindowSecret::CreateControls()
     panel.borderWidth = 0.5;
     // Captions right-aligned beside their control, at their design size.
     auto caption = [](QWidget* parent, const char* text, int left, int top, int width) {
-        fw::Look l = fw::looks::Caption(left, top, width, 13, Qt::AlignRight);
-        l.shrinkToFit = false;
-        return fw::MakeLabel(parent, QString::fromLatin1(text), l);
+        return fw::MakeLabel(parent, QString::fromLatin1(text), fw::looks::Text(left, top, width, 13, Qt::AlignRight));
     };
 
     RoundRectangle1 = fw::MakeRoundRect(this, fw::looks::Box(50, 30, 450, 50), panel);

@@ -14,12 +14,19 @@ inline Look Box(int left, int top, int width, int height)
     return {.left = left, .top = top, .width = width, .height = height};
 }
 
-// A caption: one line of "System" text, white, shrunk to fit where this
-// platform's font runs wider than the design's.
+// A text at its design size: one line of "System" text, white.
+inline Look Text(int left, int top, int width, int size = 13, Qt::Alignment align = Qt::AlignLeft)
+{
+    return {.left = left, .top = top, .width = width, .height = 20, .size = size, .align = align};
+}
+
+// A caption: a text shrunk to fit where this platform's font runs wider than
+// the design's.
 inline Look Caption(int left, int top, int width, int size = 13, Qt::Alignment align = Qt::AlignLeft)
 {
-    return {.left = left, .top = top, .width = width, .height = 20, .size = size, .align = align,
-            .shrinkToFit = true};
+    Look l = Text(left, top, width, size, align);
+    l.shrinkToFit = true;
+    return l;
 }
 
 // A heading: a frame's or panel's name, bold "System" 15.

@@ -51,6 +51,8 @@ extern int64_t CopyDone;
 
 // What the copy dialog is asked to copy (CopyWhat).
 enum CopyKind : int64_t { CopyPreset = 0, CopySong = 1, CopySetlist = 2, CopySwitch = 3 };
+// The part of a preset a copy moves (CopyArea).
+enum CopyPart : int64_t { CopyAll = 0, CopyIa = 1, CopyMidi = 2, CopyTitle = 3 };
 // The dialog's answer (CopyDone): none yet, cancelled, or a row chosen.
 inline constexpr int64_t CopyPending = 0;
 inline constexpr int64_t CopyCancelled = 1;

@@ -48,10 +48,10 @@ std::optional<ByteRange> CopyRange(int64_t area)
     // The IA combination comes before the first MIDI slot; the MIDI part
     // runs on to the title and takes the pedals and the tempo with it.
     switch (area) {
-    case 0: return ByteRange{0, preset::CopyLast};
-    case 1: return ByteRange{0, midi::PresetSlotFirst - 1};
-    case 2: return ByteRange{midi::PresetSlotFirst, preset::Title - 1};
-    case 3: return ByteRange{preset::Title, preset::CopyLast};
+    case Module1::CopyAll: return ByteRange{0, preset::CopyLast};
+    case Module1::CopyIa: return ByteRange{0, midi::PresetSlotFirst - 1};
+    case Module1::CopyMidi: return ByteRange{midi::PresetSlotFirst, preset::Title - 1};
+    case Module1::CopyTitle: return ByteRange{preset::Title, preset::CopyLast};
     default: return std::nullopt;
     }
 }

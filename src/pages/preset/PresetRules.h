@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/Module1.h"
 #include "model/Records.h"
 
 namespace pst {
@@ -64,7 +65,7 @@ struct ByteRange {
 };
 std::optional<ByteRange> CopyRange(int64_t area);
 // Whether part `area` carries the title.
-inline bool CopyCarriesTitle(int64_t area) { return area == 0 || area == 3; }
+inline bool CopyCarriesTitle(int64_t area) { return area == Module1::CopyAll || area == Module1::CopyTitle; }
 // Destination 0..870 is that record, 871 every record; beyond, none.
 inline constexpr int AllPresets = 871;
 

@@ -95,9 +95,8 @@ constexpr ShapeLook OvalShape{palette::Black, palette::OvalBorder, 1.0, 0};
 // never shrunk.
 Look Grey(int left, int top, Qt::Alignment align = Qt::AlignLeft)
 {
-    Look l = looks::Caption(left, top, 40, 13, align);
+    Look l = looks::Text(left, top, 40, 13, align);
     l.text = palette::NumberGrey;
-    l.shrinkToFit = false;
     return l;
 }
 
