@@ -8,18 +8,29 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
+#include <algorithm>
 
 namespace fw {
 
+namespace {
+bool BreaksLine(char16_t u)
+{
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029;
+}
+}  // namespace
+
 QString OneLine(const QString& text)
 {
+    // Every cell and popup row passes here on each paint: a text with nothing
+    // to replace is handed back as it is, without a copy.
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return BreaksLine(c.unicode()); }))
+        return text;
     qsizetype end = text.size();
     while (end > 0 && (text[end - 1] == u'\n' || text[end - 1] == u'\r'))
         --end;
     QString shown = text.left(end);
     for (QChar& c : shown) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029)
+        if (BreaksLine(c.unicode()))
             c = QChar(OneLineStandIn);
     }
     return shown;

@@ -2,33 +2,12 @@
 #include "framework/Controls.h"
 #include "framework/FlagGuard.h"
 
-#include <QStandardItemModel>
 #include <QWheelEvent>
 
 namespace fw {
 
-namespace {
-
-// The rows keep the texts they were given; the display role, which the box
-// and its list draw (and Qt's itemText reads), gives them on one line.
-class OneLineRows : public QStandardItemModel {
-public:
-    using QStandardItemModel::QStandardItemModel;
-
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        const QVariant value = QStandardItemModel::data(index, role);
-        if (role == Qt::DisplayRole && value.typeId() == QMetaType::QString)
-            return OneLine(value.toString());
-        return value;
-    }
-};
-
-}  // namespace
-
 PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent)
 {
-    setModel(new OneLineRows(0, 1, this));
     // Every change of the current row, by code or by the user, ends here; the
     // changes Qt makes on its own while rows are added or removed are muted.
     connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -42,7 +21,8 @@ PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent)
 void PopupMenu::AddRow(const QString& text)
 {
     FlagGuard guard(m_inCode);
-    addItem(text);
+    // The box and its list draw the row on one line; the row keeps its text.
+    addItem(OneLine(text), text);
     // Qt selects row 0 when the first row arrives; the popup keeps "none".
     if (currentIndex() != m_lastIndex)
         setCurrentIndex(m_lastIndex);
@@ -69,7 +49,15 @@ QString PopupMenu::RowTextAt(int row) const
 {
     if (row < 0 || row >= count())
         return QString();
-    return itemData(row, Qt::EditRole).toString();
+    return itemData(row, Qt::UserRole).toString();
+}
+
+void PopupMenu::SetRowTextAt(int row, const QString& text)
+{
+    if (row < 0 || row >= count())
+        return;
+    setItemText(row, OneLine(text));
+    setItemData(row, text, Qt::UserRole);
 }
 
 QString PopupMenu::ShownRowTextAt(int row) const

@@ -20,6 +20,9 @@ public:
     int RowCount() const;
     QString RowTextAt(int row) const;  // "" outside 0..RowCount()-1
     QString ShownRowTextAt(int row) const;  // as drawn, in the box and in its list
+    // Renames a row where it stands: its selection stays. Nothing outside
+    // 0..RowCount()-1.
+    void SetRowTextAt(int row, const QString& text);
 
     int SelectedRowIndex() const;      // -1 for none
     // Any value outside 0..RowCount()-1 selects nothing (-1).

@@ -264,7 +264,7 @@ private slots:
         TextShown f(QStringLiteral("Lead"));
         f.label->SetText(QStringLiteral("PS\n01"));
         f.list->SetCellTextAt(0, 1, QStringLiteral("PS\n01"));
-        f.popup->setItemText(0, QStringLiteral("PS\n01"));
+        f.popup->SetRowTextAt(0, QStringLiteral("PS\n01"));
         QCOMPARE(f.label->ShownText(), QStringLiteral("PS") + x + QStringLiteral("01"));
         QCOMPARE(f.list->ShownTextAt(0, 1), QStringLiteral("PS") + x + QStringLiteral("01"));
         QCOMPARE(f.popup->ShownRowTextAt(0), QStringLiteral("PS") + x + QStringLiteral("01"));
@@ -272,6 +272,11 @@ private slots:
         QCOMPARE(f.popup->SelectedRowText(), QStringLiteral("PS\n01"));
         QCOMPARE(f.popup->RowTextAt(1), QString());
         QCOMPARE(f.popup->ShownRowTextAt(1), QString());
+        // A rename outside the rows renames nothing.
+        f.popup->SetRowTextAt(1, QStringLiteral("x"));
+        f.popup->SetRowTextAt(-1, QStringLiteral("x"));
+        QCOMPARE(f.popup->RowCount(), 1);
+        QCOMPARE(f.popup->RowTextAt(0), QStringLiteral("PS\n01"));
     }
 
     void labelTextColour()

@@ -96,7 +96,7 @@ void Ctn_Glb::Txf_GlbDevTtl_KeyUp()
     const int column = glb::MidiDeviceColumn(row);
     fw::PopupMenu* shown = column > 0 && glb::MidiInUse(row, column, DataGlb) ? m_midiPopups[column - 1] : nullptr;
     if (shown && d < shown->RowCount())
-        shown->setItemText(d, title);
+        shown->SetRowTextAt(d, title);
 
     fw::MainWindow().ChangeDev(d);
 }
