@@ -10,6 +10,7 @@
 
 #include "framework/Controls.h"
 #include "framework/ListBox.h"
+#include "framework/Palette.h"
 #include "framework/PopupMenu.h"
 
 namespace fw {
@@ -27,7 +28,7 @@ struct Look {
     int size = 0;  // 0: the platform's default size; otherwise pixels
     bool bold = false;
     bool italic = false;
-    unsigned text = 0xFFFFFF;
+    unsigned text = palette::White;
     Qt::Alignment align = Qt::AlignLeft;
     // Labels only: let presses through to the control below (a caption on a
     // round-rectangle button), and shrink the font a little where this
@@ -38,8 +39,8 @@ struct Look {
 
 // Frames, buttons and indicators made of shapes.
 struct ShapeLook {
-    unsigned fill = 0x000000;
-    unsigned border = 0xFFFFFF;
+    unsigned fill = palette::Black;
+    unsigned border = palette::White;
     double borderWidth = 0.7;
     double corner = 16;  // round rectangles: corner width and height
 };
@@ -47,17 +48,17 @@ struct ShapeLook {
 // One line of plain text (never rich text), vertically centred.
 Label* MakeLabel(QWidget* parent, const QString& text, const Look& l);
 RoundRect* MakeRoundRect(QWidget* parent, const Look& l, const ShapeLook& s = {});
-Oval* MakeOval(QWidget* parent, const Look& l, const ShapeLook& s = {0x000000, 0xFFFFFF, 1.0, 0});
-Rectangle* MakeRectangle(QWidget* parent, const Look& l, const ShapeLook& s = {0x000000, 0xFFFFFF, 1.0, 0});
+Oval* MakeOval(QWidget* parent, const Look& l, const ShapeLook& s = {palette::Black, palette::White, 1.0, 0});
+Rectangle* MakeRectangle(QWidget* parent, const Look& l, const ShapeLook& s = {palette::Black, palette::White, 1.0, 0});
 // A popup with its design items; adding them selects nothing.
 PopupMenu* MakePopup(QWidget* parent, const Look& l, const QStringList& items = {});
 // A text field: `fill` is its background, l.text its text colour.
-TextField* MakeTextField(QWidget* parent, const Look& l, unsigned fill = 0xFFFFFF, int maxChars = 0);
+TextField* MakeTextField(QWidget* parent, const Look& l, unsigned fill = palette::White, int maxChars = 0);
 PushButton* MakeButton(QWidget* parent, const QString& caption, const Look& l);
 // A list with its column count and the pixel widths of all but the last.
 ListBox* MakeList(QWidget* parent, const Look& l, int columns, const QList<int>& widths = {});
 
 // The pages are designed on a black background.
-void PaintBackground(QWidget* w, unsigned rgb = 0x000000);
+void PaintBackground(QWidget* w, unsigned rgb = palette::Black);
 
 }  // namespace fw

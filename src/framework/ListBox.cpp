@@ -1,6 +1,7 @@
 #include "framework/ListBox.h"
 #include "framework/Controls.h"
 #include "framework/FlagGuard.h"
+#include "framework/Palette.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -56,7 +57,7 @@ private:
 
 }  // namespace
 
-ListBox::ListBox(int columns, QWidget* parent) : QTableWidget(parent), m_selectedFill(0x00, 0x80, 0x00)
+ListBox::ListBox(int columns, QWidget* parent) : QTableWidget(parent), m_selectedFill(Rgb(palette::RowSelected))
 {
     QTableWidget::setColumnCount(columns < 1 ? 1 : columns);
     horizontalHeader()->hide();

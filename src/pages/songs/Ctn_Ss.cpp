@@ -127,10 +127,6 @@ Ctn_Ss::Ctn_Ss(QWidget* parent) : QWidget(parent)
     CreateControls();
     // Handlers are connected only after every control has its design values.
     ConnectHandlers();
-    Lbx_SsSng_Open();
-    Lbx_SsPstInSng_Open();
-    Lbx_SsSet_Open();
-    Lbx_SsSngInSet_Open();
 }
 
 void Ctn_Ss::Layout()
@@ -207,6 +203,12 @@ void Ctn_Ss::ConnectHandlers()
     ConnectDrag(Lbx_SsSngInSet, &Ctn_Ss::Lbx_SsSngInSet_DragRow, &Ctn_Ss::Lbx_SsSngInSet_DragEnter,
                 &Ctn_Ss::Lbx_SsSngInSet_DragExit, &Ctn_Ss::Lbx_SsSngInSet_DragReorderRows,
                 &Ctn_Ss::Lbx_SsSngInSet_DropObjectOnRow, &Ctn_Ss::Lbx_SsSngInSet_DragFinished);
+
+    // The lists' open events, once everything is wired.
+    Lbx_SsSng_Open();
+    Lbx_SsPstInSng_Open();
+    Lbx_SsSet_Open();
+    Lbx_SsSngInSet_Open();
 }
 
 void Ctn_Ss::ConnectDrag(fw::ListBox* list, bool (Ctn_Ss::*dragRow)(int), bool (Ctn_Ss::*enter)(),
