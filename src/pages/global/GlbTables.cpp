@@ -1,5 +1,7 @@
 #include "pages/global/GlbTables.h"
 
+#include "model/Text.h"
+
 #include <array>
 
 namespace glb {
@@ -20,11 +22,6 @@ QString Unknown()
     return QStringLiteral("---");
 }
 
-QString Padded(int64_t n, int digits)
-{
-    return QStringLiteral("%1").arg(static_cast<qlonglong>(n), digits, 10, QLatin1Char('0'));
-}
-
 namespace {
 
 // first..last, each with at least `digits` digits, then `tail` if given.
@@ -33,7 +30,7 @@ QStringList Numbers(int first, int last, int digits, const QString& suffix = {},
     QStringList out;
     out.reserve(last - first + 2);
     for (int n = first; n <= last; ++n)
-        out << Padded(n, digits) + suffix;
+        out << Module1::Digits(n, digits) + suffix;
     if (!tail.isEmpty())
         out << tail;
     return out;
@@ -148,9 +145,9 @@ QString MidiCell(int row, int column, const uint8_t* glb, const QStringList& dev
     QString value;
     switch (p.kind) {
     case MidiKind::Word: value = WordAt(p.words, v); break;
-    case MidiKind::Number: value = v < 128 ? Padded(v, 3) : QStringLiteral("None"); break;
+    case MidiKind::Number: value = v < 128 ? Module1::Digits(v, 3) : QStringLiteral("None"); break;
     case MidiKind::Device: value = WordAt(devices, v); break;
-    case MidiKind::Rate: value = Padded(v, 2) + QStringLiteral("ms"); break;
+    case MidiKind::Rate: value = Module1::Digits(v, 2) + QStringLiteral("ms"); break;
     }
     return MidiCellFromItem(p, value);
 }
@@ -164,7 +161,7 @@ QString MidiCellFromItem(const MidiParam& p, const QString& itemText)
 
 QString DevRowTitle(int d)
 {
-    return QStringLiteral("  Dev.") + Padded(d + 1, 2);
+    return QStringLiteral("  Dev.") + Module1::Digits(d + 1, 2);
 }
 
 const QStringList& DevPortItems()
@@ -198,7 +195,7 @@ QStringList DevScrollItems(uint8_t offsetByte)
 
 QString DevScrollCell(uint8_t scroll, uint8_t offsetByte)
 {
-    return Padded(scroll + DevOffsetAdded(offsetByte), 3);
+    return Module1::Digits(scroll + DevOffsetAdded(offsetByte), 3);
 }
 
 int DevScrollRow(uint8_t scroll)
@@ -222,7 +219,7 @@ QString DevCell(int column, const uint8_t* record, const QString& title)
 
 QString SysRowTitle(int m)
 {
-    return QStringLiteral("  SysEx.") + Padded(m + 1, 2);
+    return QStringLiteral("  SysEx.") + Module1::Digits(m + 1, 2);
 }
 
 QString SysCell(uint8_t b)

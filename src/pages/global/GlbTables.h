@@ -22,8 +22,6 @@ int RowIn(int64_t v, int64_t n);
 QString WordAt(const QStringList& words, int64_t v);
 // The text shown for a stored value that has no text of its own.
 QString Unknown();
-// n in decimal with at least `digits` digits (leading zeros).
-QString Padded(int64_t n, int digits);
 
 // One byte of the data image to write: DataGlb[byte] = value.
 struct ByteWrite {
