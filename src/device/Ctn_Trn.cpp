@@ -37,10 +37,7 @@ fw::Label* Heading(QWidget* parent, const QString& text, int left, int top, int 
 
 fw::PushButton* Button(QWidget* parent, const QString& text, int left, int top)
 {
-    fw::Look l = fw::looks::Box(left, top, 100, 25);
-    l.size = 13;
-    l.bold = true;
-    fw::PushButton* b = fw::MakeButton(parent, text, l);
+    fw::PushButton* b = fw::MakeButton(parent, text, fw::looks::Button(left, top, 100));
     b->setDefault(true);
     return b;
 }

@@ -135,9 +135,7 @@ void WindowCopy::CreateControls()
     Lbx_Copy = fw::MakeList(this, fw::looks::Data(25, 26, 200, 189, 15), 1);
     Lbx_Copy->setFocusPolicy(Qt::NoFocus);
 
-    fw::Look button = Box(254, 140, 75, 25);
-    button.size = 13;
-    button.bold = true;
+    fw::Look button = fw::looks::Button(254, 140, 75);
     Btn_Copy = fw::MakeButton(this, QStringLiteral("COPY"), button);
     button.top = 182;
     Btn_Cancel = fw::MakeButton(this, QStringLiteral("CANCEL"), button);

@@ -52,6 +52,23 @@ inline Look Data(int left, int top, int width, int height, int size = 14, Qt::Al
             .align = align};
 }
 
+// The unit's display: a bold, centred data text (a page number, a page title).
+inline Look Display(int left, int top, int width, int height, int size)
+{
+    Look l = Data(left, top, width, height, size, Qt::AlignHCenter);
+    l.bold = true;
+    return l;
+}
+
+// A push button: bold "System" text, 25 pixels high.
+inline Look Button(int left, int top, int width, int size = 13)
+{
+    Look l = Box(left, top, width, 25);
+    l.size = size;
+    l.bold = true;
+    return l;
+}
+
 // A popup: data text, 22 pixels high.
 inline Look Popup(int left, int top, int width)
 {

@@ -105,7 +105,7 @@ void DataDefault()
     }
 
     // Setlists: songs 1..56.
-    for (int t = 0; t < 64; ++t) {
+    for (int t = 0; t < setlist::Count; ++t) {
         uint8_t* r = DataSet[t];
         for (int j = 0; j < 56; ++j) {
             r[2 * j] = 0;
@@ -182,7 +182,7 @@ void ReadTtl()
         TtlPst[p] = TitleText(DataPst[p] + preset::Title);
     for (int s = 0; s < 870; ++s)
         TtlSng[s] = TitleText(DataSng[s] + song::Title);
-    for (int t = 0; t < 64; ++t)
+    for (int t = 0; t < setlist::Count; ++t)
         TtlSet[t] = TitleText(DataSet[t] + setlist::Title);
     for (int r = 0; r < 72; ++r)
         TtlSw[r / 9][r % 9] = TitleText(DataSw[r] + switches::Title);

@@ -67,12 +67,9 @@ QString MidiCellFromItem(const MidiParam& p, const QString& itemText);
 
 // ---- devices: DataDevTtl and the 8-byte records of DataDevInfo ----
 inline constexpr int Devices = 16;
-// A device's record in DataDevInfo: RecordBytes bytes from Record(d), the
-// first four edited by the page.
-namespace dev {
-using namespace Module1::records::device;
-inline constexpr int RecordBytes = Bytes;
-}  // namespace dev
+// A device's record in DataDevInfo: Bytes bytes from Record(d), the first
+// four edited by the page.
+namespace dev = Module1::records::device;
 QString DevRowTitle(int d);  // "  Dev.01" ...
 const QStringList& DevPortItems();
 const QStringList& DevChannelItems();
@@ -107,7 +104,7 @@ SysPlace SysAt(int m, int j);
 
 // ---- OTHERS: DataGlb bytes 39..51 in twelve rows ----
 inline constexpr int OthRows = 12;
-inline constexpr int Setlists = 64;     // the setlist titles Operation Mode offers
+inline constexpr int Setlists = Module1::records::setlist::Count;  // the titles Operation Mode offers
 inline constexpr int OthPerSongRow = 3;  // Preset/BankSong: the presets per song
 QString OthRowTitle(int row);  // "  Operation Mode" ...
 QString OthCaption(int row);   // the title without its two blanks

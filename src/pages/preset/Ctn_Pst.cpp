@@ -104,9 +104,7 @@ fw::Label* SwitchLabel(QWidget* frame, int n)
 
 fw::PushButton* PageButton(QWidget* frame, const char* caption, int left)
 {
-    Look l = looks::Box(left, 55, 40, 25);
-    l.size = 17;
-    l.bold = true;
+    Look l = looks::Button(left, 55, 40, 17);
     l.align = Qt::AlignHCenter;
     fw::PushButton* b = fw::MakeButton(frame, QString::fromLatin1(caption), l);
     b->setDefault(true);
@@ -215,9 +213,7 @@ void Ctn_Pst::CreateControls0()
     Ovl_PstSw03 = SwitchOval(Rr_PstSw1, 3);
     Ovl_PstSw02 = SwitchOval(Rr_PstSw1, 2);
     Rr_Pst7 = fw::MakeRoundRect(Rr_PstSw1, looks::Box(443, 85, 214, 55), TitleBox);
-    Look page = looks::Data(512, 57, 76, 20, 18, Qt::AlignHCenter);
-    page.bold = true;
-    Lbl_PstPg = fw::MakeLabel(Rr_PstSw1, QStringLiteral("PAGE 1"), page);
+    Lbl_PstPg = fw::MakeLabel(Rr_PstSw1, QStringLiteral("PAGE 1"), looks::Display(512, 57, 76, 20, 18));
     Btn_PstPgDw = PageButton(Rr_PstSw1, "-", 468);
     Btn_PstPgUp = PageButton(Rr_PstSw1, "+", 595);
     Lbl_PstSw01 = SwitchLabel(Rr_PstSw1, 1);
@@ -225,9 +221,7 @@ void Ctn_Pst::CreateControls0()
     Lbl_PstSw03 = SwitchLabel(Rr_PstSw1, 3);
     Lbl_PstSw04 = SwitchLabel(Rr_PstSw1, 4);
     Lbl_PstSw05 = SwitchLabel(Rr_PstSw1, 5);
-    Look pageTitle = looks::Data(451, 100, 199, 30, 22, Qt::AlignHCenter);
-    pageTitle.bold = true;
-    Lbl_PstPgTtl = fw::MakeLabel(Rr_PstSw1, QStringLiteral("Page1"), pageTitle);
+    Lbl_PstPgTtl = fw::MakeLabel(Rr_PstSw1, QStringLiteral("Page1"), looks::Display(451, 100, 199, 30, 22));
     Lbl_PstPgTtl->setToolTip(QStringLiteral("Value"));
     Rr_PstSw2 = Frame(this, looks::Box(1000, 35, 150, 210));
     Lbl_PstSw08 = SwitchLabel(Rr_PstSw2, 8);

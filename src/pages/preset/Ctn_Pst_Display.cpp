@@ -76,8 +76,8 @@ void Ctn_Pst::ConvPstData(int64_t p)
     for (int n = 0; n < 8; ++n)
         DataPstComb[n] = rec[2 * n] + 256 * rec[2 * n + 1];
     for (int j = 0; j < pst::XpdlSettings; ++j) {
-        DataPstXpdl1[j] = rec[pst::XpdlByte(0, j)];
-        DataPstXpdl2[j] = rec[pst::XpdlByte(1, j)];
+        DataPstXpdl1[j] = rec[records::preset::Pedal(0, j)];
+        DataPstXpdl2[j] = rec[records::preset::Pedal(1, j)];
     }
     for (int k = 0; k < midi::PresetSlots; ++k) {
         const uint8_t* slot = rec + midi::PresetSlotByte(k);

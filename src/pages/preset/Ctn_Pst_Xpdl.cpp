@@ -62,7 +62,7 @@ void Ctn_Pst::XpdlSelect(int pedal)
     int64_t* cells = pedal == 0 ? DataPstXpdl1 : DataPstXpdl2;
     for (int k = 0; k < pst::XpdlSettings; ++k) {
         cells[k] = k == 0 ? r : pst::XpdlReset[k];
-        rec[pst::XpdlByte(pedal, k)] = static_cast<uint8_t>(cells[k]);
+        rec[records::preset::Pedal(pedal, k)] = static_cast<uint8_t>(cells[k]);
     }
     BusyScope busy(PstDisplaying);
     FillXpdl(cells, pedal);
@@ -74,7 +74,7 @@ void Ctn_Pst::XpdlValue(int pedal, int k)
     uint8_t* rec = ShownRecord();
     if (r < 0 || !rec)
         return;
-    rec[pst::XpdlByte(pedal, k)] = static_cast<uint8_t>(r);
+    rec[records::preset::Pedal(pedal, k)] = static_cast<uint8_t>(r);
     (pedal == 0 ? DataPstXpdl1 : DataPstXpdl2)[k] = r;
 }
 

@@ -42,9 +42,6 @@ OvalLook CombOvalLook(bool canToggle, bool on);
 
 // Expression pedals: setting k = 0..5 (Select, Device, CC#, Max, Min, Beg).
 inline constexpr int XpdlSettings = Module1::records::preset::PedalSettings;
-// Where setting k of pedal 0 or 1 lies in a preset record: bytes 64..69, 70..75.
-inline constexpr int XpdlFirst = Module1::records::preset::Pedals;
-inline constexpr int XpdlByte(int pedal, int k) { return XpdlFirst + pedal * XpdlSettings + k; }
 // What a change of Select writes into settings 1..5.
 inline constexpr int64_t XpdlReset[XpdlSettings] = {0, 0, 128, 127, 0, 128};
 // Rows of each setting's popup in the "Preset" state.

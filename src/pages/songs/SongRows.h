@@ -16,7 +16,7 @@ namespace songs {
 
 inline constexpr int SongCount = 870;
 inline constexpr int PresetCount = 870;  // the global preset (870) has no row
-inline constexpr int SetlistCount = 64;
+inline constexpr int SetlistCount = Module1::records::setlist::Count;
 inline constexpr int SongSlots = Module1::records::setlist::Slots;
 inline constexpr int PresetSlots = Module1::records::song::Slots;
 inline constexpr int TempoCodeFirst = 39;  // "Global"

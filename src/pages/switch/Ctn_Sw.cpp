@@ -222,12 +222,8 @@ void Ctn_Sw::CreateControls0()
     Rr_SwSw1 = Panel(this, 10, 35, 670, 235);
     MakeOvals(*this, {1, 2, 3, 4, 5});
     Rr_SwLcd = fw::MakeRoundRect(Rr_SwSw1, looks::Box(203, 90, 284, 55), BoxShape);
-    Look pageTitle = looks::Data(227, 105, 240, 35, 25, Qt::AlignHCenter);
-    pageTitle.bold = true;
-    TxF_SwPgTtl = Field(Rr_SwLcd, pageTitle);
-    Look pageButton = looks::Box(252, 51, 40, 25);
-    pageButton.size = 17;
-    pageButton.bold = true;
+    TxF_SwPgTtl = Field(Rr_SwLcd, looks::Display(227, 105, 240, 35, 25));
+    Look pageButton = looks::Button(252, 51, 40, 17);
     Btn_SwPgDw = fw::MakeButton(Rr_SwSw1, QStringLiteral("-"), pageButton);
     pageButton.left = 393;
     Btn_SwPgUp = fw::MakeButton(Rr_SwSw1, QStringLiteral("+"), pageButton);
@@ -236,9 +232,7 @@ void Ctn_Sw::CreateControls0()
         b->setDefault(true);
         b->setFocusPolicy(Qt::NoFocus);
     }
-    Look pageNumber = looks::Data(300, 53, 84, 20, 20, Qt::AlignHCenter);
-    pageNumber.bold = true;
-    Lbl_SwPgTtl = fw::MakeLabel(Rr_SwSw1, QStringLiteral("PAGE1"), pageNumber);
+    Lbl_SwPgTtl = fw::MakeLabel(Rr_SwSw1, QStringLiteral("PAGE1"), looks::Display(300, 53, 84, 20, 20));
     MakeTitles(*this, {1, 2, 3, 4, 5});
     MakeNumbers(*this, {1, 2, 3, 4, 5});
     Rr_SwSw3 = Panel(this, 950, 35, 200, 235);

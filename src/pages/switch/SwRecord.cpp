@@ -1,6 +1,7 @@
 #include "pages/switch/SwRecord.h"
 
 #include "model/Module1.h"
+#include "pages/midi/MidiSlot.h"
 
 namespace sw {
 
@@ -35,8 +36,8 @@ void LoadSection(int64_t record, int64_t norHld, int64_t& type, DispTable& disp,
         disp[i][0] = v & 0x7F;
         disp[i][1] = v >> 7;
     }
-    for (int j = 0; j < Module1::records::switches::MidiSlots; ++j) {
-        const int64_t slot = h + MidiFirst + Module1::records::switches::MidiSlotBytes * j;
+    for (int j = 0; j < midi::SwitchSlots; ++j) {
+        const int64_t slot = midi::SwitchSlotByte(norHld, j);
         const int64_t t = ReadSw(record, slot);
         midi[j][0] = Module1::NibCapH(t);
         midi[j][1] = Module1::NibCapL(t);

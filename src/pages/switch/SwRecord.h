@@ -25,7 +25,6 @@ inline constexpr int64_t SectionBytes = Module1::records::switches::HoldBase;
 inline constexpr int64_t ParamByte = 1;
 inline constexpr int64_t LedByte = 3;
 inline constexpr int64_t DispEntries = 4;  // four IA display entries of one byte
-inline constexpr int64_t MidiFirst = Module1::records::switches::Midi;  // twelve messages of four bytes
 
 // Every access of the page to DataSw goes through these: a record outside
 // 0..71 or a byte outside 0..127 is never touched.
