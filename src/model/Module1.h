@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/Records.h"
+
 namespace Module1 {
 
 // ---- the data image -------------------------------------------------------
@@ -67,11 +69,25 @@ struct AreaInfo {
     int bytesPerItem;   // 128 or 64
     int blocksPerItem;  // 64-byte blocks per item
 };
-inline constexpr int AreaCount = 10;
+using records::AreaCount;
 inline constexpr AreaInfo Areas[AreaCount] = {
-    {0, 871, 128, 2}, {1, 870, 64, 1}, {2, 64, 128, 2}, {3, 72, 128, 2}, {4, 1, 128, 2},
-    {5, 10, 128, 2},  {6, 2, 128, 2},  {7, 1, 128, 2},  {8, 1, 64, 1},   {9, 1, 64, 1},
+    {records::AreaPreset, records::PresetRows, 128, 2},
+    {records::AreaSong, records::SongCount, 64, 1},
+    {records::AreaSetlist, records::SetlistCount, 128, 2},
+    {records::AreaSwitch, records::SwitchCount, 128, 2},
+    {records::AreaPageTitle, 1, 128, 2},
+    {records::AreaSysEx, records::SysExCount / records::sysex::PerItem, 128, 2},
+    {records::AreaDeviceTitle, 2, 128, 2},
+    {records::AreaDeviceInfo, 1, 128, 2},
+    {records::AreaGlobal, 1, 64, 1},
+    {records::AreaService, 1, 64, 1},
 };
+static_assert([] {
+    for (int a = 0; a < AreaCount; ++a)
+        if (Areas[a].area != a)
+            return false;
+    return true;
+}());
 inline constexpr int TotalItems = 1893;
 inline constexpr int TotalBlocks = 2914;
 inline constexpr int ImageBytes = TotalBlocks * 64;  // 186,496

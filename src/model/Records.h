@@ -4,7 +4,40 @@
 
 namespace Module1::records {
 
+// The ten areas of the data image, numbered as the unit and the data file
+// number them.
+enum Area : int {
+    AreaPreset = 0,
+    AreaSong = 1,
+    AreaSetlist = 2,
+    AreaSwitch = 3,
+    AreaPageTitle = 4,
+    AreaSysEx = 5,
+    AreaDeviceTitle = 6,
+    AreaDeviceInfo = 7,
+    AreaGlobal = 8,
+    AreaService = 9,
+};
+inline constexpr int AreaCount = 10;
+
+// How many records the image holds of each kind.
+inline constexpr int PresetCount = 870;             // presets 0..869
+inline constexpr int GlobalPreset = PresetCount;    // record 870
+inline constexpr int PresetRows = PresetCount + 1;  // the presets and the global preset
+inline constexpr int SongCount = 870;
+inline constexpr int SetlistCount = 64;
+inline constexpr int SwitchPages = 8;
+inline constexpr int SwitchesPerPage = 9;
+inline constexpr int SwitchCount = SwitchPages * SwitchesPerPage;  // 72; row = page * 9 + switch
+inline constexpr int DeviceCount = 16;
+inline constexpr int SysExCount = 80;               // ten rows of eight
+
+// A title is 16 bytes padded with blanks; a character 32..122 is kept as it
+// is, any other is stored as '*' (and cleaned to a blank when read from a file).
 inline constexpr int TitleBytes = 16;
+inline constexpr int TitleFirstChar = 32;
+inline constexpr int TitleLastChar = 122;
+inline constexpr bool TitleChar(int c) { return c >= TitleFirstChar && c <= TitleLastChar; }
 
 // A preset record (DataPst row): the IA combination, the MIDI messages, the
 // tempo and the title.
@@ -52,7 +85,38 @@ inline constexpr int MidiSlots = 12;
 inline constexpr int MidiSlotBytes = 4;
 inline constexpr int Title = 112;
 inline constexpr int CopyBytes = Bytes;
+
+// The type byte at the start of a press section.
+enum Type : int {
+    TypeNone = 0,
+    TypePreset = 1,
+    TypeIa = 2,
+    TypeTapTempo = 3,
+    TypeIaStore = 4,
+    TypeGotoPage = 5,
+    TypePagePlus = 6,
+    TypePageMinus = 7,
+    TypeBankPlus = 8,
+    TypeBankMinus = 9,
+    TypeIncPlus = 10,
+    TypeIncMinus = 11,
+    TypePstBpmPlus = 12,
+    TypePstBpmMinus = 13,
+};
+inline constexpr int TypeCount = 14;
 }  // namespace switches
+
+// The SysEx messages (DataSys): 16 bytes each, 128 marking an empty byte.
+namespace sysex {
+inline constexpr int Bytes = 16;
+inline constexpr int PerItem = 8;
+inline constexpr int Empty = 128;
+}  // namespace sysex
+
+// The global settings record (DataGlb).
+namespace global {
+inline constexpr int PresetsPerSong = 43;   // the Preset/BankSong setting
+}  // namespace global
 
 // A device record (DataDevInfo): eight bytes per device.
 namespace device {
