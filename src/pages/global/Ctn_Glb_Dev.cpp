@@ -6,7 +6,6 @@
 
 #include "framework/MainSeam.h"
 #include "framework/Palette.h"
-#include "model/BusyScope.h"
 #include "model/Module1.h"
 #include "model/Records.h"
 #include "pages/PageGuard.h"
@@ -45,13 +44,9 @@ int Ctn_Glb::StoreDevChoice(fw::PopupMenu* d, int column, int offset, int added)
 void Ctn_Glb::Dcb_GlbDev1_SelectionChanged() { StoreDevChoice(Dcb_GlbDev1, 2, glb::dev::Port, 0); }
 void Ctn_Glb::Dcb_GlbDev2_SelectionChanged() { StoreDevChoice(Dcb_GlbDev2, 3, glb::dev::Channel, 0); }
 
-void Ctn_Glb::Dcb_GlbDev4_SelectionChanged()
-{
-    if (StoreDevChoice(Dcb_GlbDev4, 5, glb::dev::Scroll, 1) < 0)
-        return;
-    // The limit's cell reads as the list fill writes it, not as the popup row.
-    Lbx_GlbDev->SetCellTextAt(static_cast<int>(RowDev), 5, glb::DevCell(5, DataDevInfo + glb::dev::Record(RowDev), {}));
-}
+// The limit's cell takes the popup row's plain number; only the list fill
+// writes it in three digits.
+void Ctn_Glb::Dcb_GlbDev4_SelectionChanged() { StoreDevChoice(Dcb_GlbDev4, 5, glb::dev::Scroll, 1); }
 
 void Ctn_Glb::Dcb_GlbDev3_SelectionChanged()
 {
@@ -60,13 +55,14 @@ void Ctn_Glb::Dcb_GlbDev3_SelectionChanged()
         return;
     const int d = static_cast<int>(RowDev);
     DevOffSet[d] = k;
-    // The scroll limit stays what it was; its rows and cell move with the offset.
+    // The scroll limit stays what it was; its rows and cell move with the
+    // offset. The page is not busy here, so reselecting the limit is a choice
+    // like the user's: its handler writes the cell and stores the same byte.
     const uint8_t scroll = DataDevInfo[glb::dev::Record(d) + glb::dev::Scroll];
-    {
-        Module1::BusyScope busy(GlbDisplaying);
-        Refill(Dcb_GlbDev4, glb::DevScrollItems(uint8_t(k)), glb::DevScrollRow(scroll));
-    }
-    Lbx_GlbDev->SetCellTextAt(d, 5, glb::DevScrollCell(scroll, uint8_t(k)));
+    Refill(Dcb_GlbDev4, glb::DevScrollItems(uint8_t(k)), glb::DevScrollRow(scroll));
+    // A limit the popup has no row for selects nothing; its cell still follows.
+    if (Dcb_GlbDev4->SelectedRowIndex() < 0)
+        Lbx_GlbDev->SetCellTextAt(d, 5, glb::DevScrollCell(scroll, uint8_t(k)));
     fw::MainWindow().ChangeDev(d);
 }
 

@@ -328,14 +328,18 @@ void TestGlbEditing::devicePopups_data()
     QTest::addColumn<int>("offset");  // in the record
     QTest::addColumn<int>("stored");
     QTest::addColumn<QString>("cell");
-    QTest::newRow("port USB") << QList<int>{0, 16, 1, 127} << 1 << 1 << 0 << 1 << "USB";
-    QTest::newRow("channel None") << QList<int>{0, 3, 1, 127} << 2 << 16 << 1 << 16 << "None";
-    QTest::newRow("channel 01") << QList<int>{0, 16, 1, 127} << 2 << 0 << 1 << 0 << "01";
-    // The limit keeps the list's three digits, whatever the popup row shows.
-    QTest::newRow("limit sixth row, offset 0") << QList<int>{0, 16, 0, 5} << 4 << 5 << 3 << 6 << "006";
-    QTest::newRow("limit first row, offset 1") << QList<int>{0, 16, 1, 5} << 4 << 0 << 3 << 1 << "002";
-    QTest::newRow("limit 128, offset 1") << QList<int>{0, 16, 1, 5} << 4 << 126 << 3 << 127 << "128";
-    QTest::newRow("limit from a hostile 0") << QList<int>{0, 16, 0, 0} << 4 << 15 << 3 << 16 << "016";
+    QTest::addColumn<QString>("filled");    // column 5 as the list fill writes it, before the choice
+    QTest::addColumn<QString>("refilled");  // and after the choice, once the page is rebuilt
+    QTest::newRow("port USB") << QList<int>{0, 16, 1, 127} << 1 << 1 << 0 << 1 << "USB" << "128" << "128";
+    QTest::newRow("channel None") << QList<int>{0, 3, 1, 127} << 2 << 16 << 1 << 16 << "None" << "128" << "128";
+    QTest::newRow("channel 01") << QList<int>{0, 16, 1, 127} << 2 << 0 << 1 << 0 << "01" << "128" << "128";
+    // A chosen limit reads as its popup row, without the fill's leading zeros.
+    QTest::newRow("limit sixth row, offset 0")
+        << QList<int>{0, 16, 0, 5} << 4 << 5 << 3 << 6 << "6" << "005" << "006";
+    QTest::newRow("limit first row, offset 1")
+        << QList<int>{0, 16, 1, 5} << 4 << 0 << 3 << 1 << "2" << "006" << "002";
+    QTest::newRow("limit 128, offset 1") << QList<int>{0, 16, 1, 5} << 4 << 126 << 3 << 127 << "128" << "006" << "128";
+    QTest::newRow("limit from a hostile 0") << QList<int>{0, 16, 0, 0} << 4 << 15 << 3 << 16 << "16" << "000" << "016";
 }
 
 void TestGlbEditing::devicePopups()
@@ -346,23 +350,28 @@ void TestGlbEditing::devicePopups()
     QFETCH(int, offset);
     QFETCH(int, stored);
     QFETCH(QString, cell);
+    QFETCH(QString, filled);
+    QFETCH(QString, refilled);
     for (int i = 0; i < 4; ++i)
         DataDevInfo[40 + i] = uint8_t(record[i]);
     f->Reload();
     ClickCell(g().Lbx_GlbDev, 5, 0);
     QStringList cells = support::RowCells(g().Lbx_GlbDev, 5);
+    QCOMPARE(cells[5], filled);
     const auto before = support::Snapshot();
     f->main.calls.clear();
 
     Choose(SelDcb_GlbDev[popup - 1], row);
 
     QCOMPARE(ChangedBytes(before), (Changes{Dev(40 + offset, record[offset], stored)}));
+    QCOMPARE(SelDcb_GlbDev[popup - 1]->SelectedRowText(), cell);
     cells[popup + 1] = cell;
     QCOMPARE(support::RowCells(g().Lbx_GlbDev, 5), cells);
     QCOMPARE(f->main.calls, QStringList{});
 
-    // Rebuilt from the bytes, the row reads the same.
+    // Rebuilt from the bytes, the row reads the same, the limit in the fill's form.
     f->Reload();
+    cells[5] = refilled;
     QCOMPARE(support::RowCells(g().Lbx_GlbDev, 5), cells);
 }
 
@@ -370,21 +379,24 @@ void TestGlbEditing::offsetKeepsScrollLimit_data()
 {
     QTest::addColumn<int>("fromOffset");
     QTest::addColumn<int>("limit");
-    QTest::addColumn<QString>("cell");   // column 5 after the change
-    QTest::addColumn<QString>("first");  // the limit popup's first row
+    QTest::addColumn<QString>("filled");  // column 5 as the list fill writes it
+    QTest::addColumn<QString>("cell");    // column 5 after the change: the reselected row's text
+    QTest::addColumn<QString>("first");   // the limit popup's first row
     QTest::addColumn<int>("selected");
-    QTest::newRow("1 to 0, limit 127") << 1 << 127 << "127" << "1" << 126;
-    QTest::newRow("0 to 1, limit 5") << 0 << 5 << "006" << "2" << 4;
-    QTest::newRow("1 to 0, limit 1") << 1 << 1 << "001" << "1" << 0;
-    // A limit the popup has no row for stays stored and unselected.
-    QTest::newRow("0 to 1, limit 0") << 0 << 0 << "001" << "2" << -1;
-    QTest::newRow("1 to 0, limit 200") << 1 << 200 << "200" << "1" << -1;
+    QTest::newRow("1 to 0, limit 127") << 1 << 127 << "128" << "127" << "1" << 126;
+    QTest::newRow("0 to 1, limit 5") << 0 << 5 << "005" << "6" << "2" << 4;
+    QTest::newRow("1 to 0, limit 1") << 1 << 1 << "002" << "1" << "1" << 0;
+    // A limit the popup has no row for stays stored and unselected; its cell
+    // keeps the fill's three digits.
+    QTest::newRow("0 to 1, limit 0") << 0 << 0 << "000" << "001" << "2" << -1;
+    QTest::newRow("1 to 0, limit 200") << 1 << 200 << "201" << "200" << "1" << -1;
 }
 
 void TestGlbEditing::offsetKeepsScrollLimit()
 {
     QFETCH(int, fromOffset);
     QFETCH(int, limit);
+    QFETCH(QString, filled);
     QFETCH(QString, cell);
     QFETCH(QString, first);
     QFETCH(int, selected);
@@ -392,6 +404,8 @@ void TestGlbEditing::offsetKeepsScrollLimit()
     DataDevInfo[43] = uint8_t(limit);
     f->Reload();
     ClickCell(g().Lbx_GlbDev, 5, 0);
+    QCOMPARE(g().Lbx_GlbDev->CellTextAt(5, 5), filled);
+    QCOMPARE(g().Dcb_GlbDev4->SelectedRowIndex(), selected);
     const auto before = support::Snapshot();
     f->main.calls.clear();
 
