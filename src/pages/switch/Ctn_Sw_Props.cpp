@@ -89,7 +89,7 @@ void Ctn_Sw::Dcb_SwProp4_SelectionChanged()
     if (r < 0)
         return;
     const int64_t at = sw::SectionBase(NorHld) + sw::ParamByte;
-    if (TypeSw == 1 || TypeSw == 5) {
+    if (TypeSw == sw::TypePreset || TypeSw == sw::TypeGotoPage) {
         sw::WriteSw(AddSw, at, r);
         return;
     }
@@ -166,7 +166,7 @@ std::optional<QColor> Ctn_Sw::Lbx_SwDisp_CellBackgroundPaint(int row, int) const
 
 std::optional<QColor> Ctn_Sw::Lbx_SwDisp_CellTextPaint(int row, int) const
 {
-    return RowText(Lbx_SwDisp, row, TypeSw == 2);
+    return RowText(Lbx_SwDisp, row, TypeSw == sw::TypeIa);
 }
 
 void Ctn_Sw::Lbx_SwDisp_Open()
