@@ -115,6 +115,15 @@ Popup Plan(List l, const char* caption, int64_t value, Form f, int64_t device = 
     return p;
 }
 
+// The switch's own type (not a message's) decides what a switch slot shows.
+namespace switches = Module1::records::switches;
+
+// Only an IA or a Tap Tempo switch sends an Off value.
+bool WithOff(int64_t typeSw)
+{
+    return typeSw == switches::TypeIa || typeSw == switches::TypeTapTempo;
+}
+
 }  // namespace
 
 QString TypeName(int64_t t) { return NameAt(TypeNames, t); }
@@ -247,9 +256,9 @@ std::array<Popup, 5> SwitchPopups(const SwitchSlot& s, int64_t typeSw)
 {
     const Form f = Form::Switch;
     std::array<Popup, 5> p;
-    if (typeSw == 0)
+    if (typeSw == switches::TypeNone)
         return p;
-    const bool withOff = typeSw == 2 || typeSw == 3;
+    const bool withOff = WithOff(typeSw);
     p[0] = Plan(List::Type, "Msg. Type", s.type, f);
 
     // The On and Off popups share a list and differ in their caption word.
@@ -366,7 +375,7 @@ std::array<QString, 5> SwitchCells(const SwitchSlot& s, int64_t typeSw)
         onOff("On.Time", "Off.Time", DelayText);
         break;
     }
-    if (typeSw != 2 && typeSw != 3)
+    if (!WithOff(typeSw))
         c[4].clear();
     return c;
 }

@@ -102,15 +102,16 @@ struct Popup {
 // rows from DisplayInitial on and only selects entry 0's row. A type 8..15
 // selects no type row and routes the rest as Delay.
 std::array<Popup, 4> PresetPopups(const PresetSlot& s);
-// Dcb_SwMidi1..5 for the shown section's switch type: all off for switch type
-// 0; the Off popup (entry 4) only for switch types 2 and 3.
+// Dcb_SwMidi1..5 for the shown section's switch type (a
+// Module1::records::switches::Type code): all off for a switch of type None;
+// the Off popup (entry 4) only for IA and Tap Tempo switches.
 std::array<Popup, 5> SwitchPopups(const SwitchSlot& s, int64_t typeSw);
 
 // Columns 1..4 of Lbx_PstMidi.
 std::array<QString, 4> PresetCells(const PresetSlot& s);
 // Columns 1..5 of Lbx_SwMidi, one row as both the full fill and the row redraw
-// write it (column 5 empty unless typeSw is 2 or 3). Emptying every row for
-// switch type 0 is the full fill's own step.
+// write it (column 5 empty unless the switch is IA or Tap Tempo). Emptying
+// every row for a switch of type None is the full fill's own step.
 std::array<QString, 5> SwitchCells(const SwitchSlot& s, int64_t typeSw);
 
 // " MIDI.01" .. " MIDI.16" (preset), "  MIDI.1" .. "  MIDI.12" (switch).

@@ -11,6 +11,7 @@ namespace pst {
 
 namespace palette = fw::palette;
 namespace preset = Module1::records::preset;
+namespace switches = Module1::records::switches;
 
 int TempoRow(int64_t code)
 {
@@ -19,7 +20,7 @@ int TempoRow(int64_t code)
 
 bool CanToggle(int64_t normalType, int64_t normalParam)
 {
-    return normalType == 2 && (normalParam & 0x0F) == 0;
+    return normalType == switches::TypeIa && (normalParam & 0x0F) == 0;
 }
 
 CombBit CombBitOf(int page, int n)

@@ -25,6 +25,7 @@
 #include "framework/ListBox.h"
 #include "framework/PopupMenu.h"
 #include "framework/Timer.h"
+#include "model/Records.h"
 #include "pages/switch/SwRecord.h"
 
 class Ctn_Sw : public QWidget {
@@ -41,7 +42,7 @@ public:
     int64_t RowMidi = 0;   // selected MIDI row, 0..11
     int64_t NorHld = 0;    // shown section: 0 Normal, 1 Hold
     sw::DispTable DataSwDisp = {};
-    int64_t AddSw = 0;     // DataSw row of the shown switch: NrPgOnSw * 9 + PressSw
+    int64_t AddSw = 0;     // DataSw row of the shown switch: ShownSwitch()
     sw::MidiTable DataSwMidi = {};
     int64_t SwDisplaying = 0;
     int64_t TypeSw = 0;    // type byte of the shown section, as stored
@@ -209,6 +210,8 @@ private:
     void CreateControls2();
     void ConnectHandlers();
 
+    // The DataSw row of switch PressSw on page NrPgOnSw.
+    int64_t ShownSwitch() const { return NrPgOnSw * Module1::records::SwitchesPerPage + PressSw; }
     // TypeSw and both work copies from section NorHld of row AddSw.
     void LoadWorkCopies();
     // Page label, page title and the nine switch titles of the shown page.

@@ -31,12 +31,12 @@ void Ctn_Sw::FillMidiLbx()
     pages::LogCall(QStringLiteral("Ctn_Sw.FillMidiLbx busy=%1").arg(SwDisplaying));
     for (int r = 0; r < 12; ++r) {
         const std::array<QString, 5> cells =
-            TypeSw == 0 ? std::array<QString, 5>{} : midi::SwitchCells(SlotOf(DataSwMidi, r), TypeSw);
+            TypeSw == sw::TypeNone ? std::array<QString, 5>{} : midi::SwitchCells(SlotOf(DataSwMidi, r), TypeSw);
         for (int c = 0; c < 5; ++c)
             Lbx_SwMidi->SetCellTextAt(r, c + 1, cells[c]);
     }
-    Lbx_SwMidi->setEnabled(TypeSw != 0);
-    Lbx_SwMidi->SetSelectedRowIndex(TypeSw != 0 ? 0 : -1);
+    Lbx_SwMidi->setEnabled(TypeSw != sw::TypeNone);
+    Lbx_SwMidi->SetSelectedRowIndex(TypeSw != sw::TypeNone ? 0 : -1);
 }
 
 void Ctn_Sw::FillMidiDcb()
@@ -63,7 +63,7 @@ std::optional<QColor> Ctn_Sw::Lbx_SwMidi_CellBackgroundPaint(int row, int) const
 
 std::optional<QColor> Ctn_Sw::Lbx_SwMidi_CellTextPaint(int row, int) const
 {
-    return RowText(Lbx_SwMidi, row, TypeSw != 0);
+    return RowText(Lbx_SwMidi, row, TypeSw != sw::TypeNone);
 }
 
 void Ctn_Sw::Lbx_SwMidi_Open()
@@ -124,7 +124,7 @@ void Ctn_Sw::DevicesChanged()
 {
     // Rebuilt whole, whatever device changed.
     Module1::BusyScope busy(SwDisplaying);
-    if (TypeSw != 0) {
+    if (TypeSw != sw::TypeNone) {
         RowMidi = 0;
         FillMidiLbx();
         FillMidiDcb();

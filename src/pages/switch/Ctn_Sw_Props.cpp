@@ -34,7 +34,7 @@ void Ctn_Sw::Dcb_SwProp1_SelectionChanged()
     NorHld = r;
     RowAud = 0;
     RowMidi = 0;
-    AddSw = NrPgOnSw * 9 + PressSw;
+    AddSw = ShownSwitch();
     LoadWorkCopies();
     Module1::BusyScope busy(SwDisplaying);
     DisplayProp(PressSw);
@@ -49,7 +49,7 @@ void Ctn_Sw::Dcb_SwProp2_SelectionChanged()
         return;
     RowAud = 0;
     RowMidi = 0;
-    AddSw = NrPgOnSw * 9 + PressSw;
+    AddSw = ShownSwitch();
     const int64_t base = sw::SectionBase(NorHld);
     sw::WriteSw(AddSw, base, sw::TypeCode(NorHld, r));
     for (int64_t k = 1; k < sw::SectionBytes; ++k)
@@ -59,7 +59,7 @@ void Ctn_Sw::Dcb_SwProp2_SelectionChanged()
     DisplayProp(PressSw);
     DisplayDisp(PressSw);
     DisplayMidi(PressSw);
-    fw::MainWindow().ChangeSwTtl(NrPgOnSw * 9 + PressSw);
+    fw::MainWindow().ChangeSwTtl(ShownSwitch());
 }
 
 void Ctn_Sw::TypeChosenAgain(int row)
@@ -89,12 +89,12 @@ void Ctn_Sw::Dcb_SwProp4_SelectionChanged()
     if (r < 0)
         return;
     const int64_t at = sw::SectionBase(NorHld) + sw::ParamByte;
-    if (TypeSw == 1 || TypeSw == 5) {
+    if (TypeSw == sw::TypePreset || TypeSw == sw::TypeGotoPage) {
         sw::WriteSw(AddSw, at, r);
         return;
     }
     sw::WriteSw(AddSw, at, sw::WithSwAction(sw::ReadSw(AddSw, at), r));
-    fw::MainWindow().ChangeSwTtl(NrPgOnSw * 9 + PressSw);
+    fw::MainWindow().ChangeSwTtl(ShownSwitch());
 }
 
 void Ctn_Sw::Dcb_SwProp5_SelectionChanged()
@@ -104,7 +104,7 @@ void Ctn_Sw::Dcb_SwProp5_SelectionChanged()
         return;
     const int64_t at = sw::SectionBase(NorHld) + sw::ParamByte;
     sw::WriteSw(AddSw, at, sw::WithPstChange(sw::ReadSw(AddSw, at), r));
-    fw::MainWindow().ChangeSwTtl(NrPgOnSw * 9 + PressSw);
+    fw::MainWindow().ChangeSwTtl(ShownSwitch());
 }
 
 void Ctn_Sw::Dcb_SwProp6_SelectionChanged()
@@ -166,7 +166,7 @@ std::optional<QColor> Ctn_Sw::Lbx_SwDisp_CellBackgroundPaint(int row, int) const
 
 std::optional<QColor> Ctn_Sw::Lbx_SwDisp_CellTextPaint(int row, int) const
 {
-    return RowText(Lbx_SwDisp, row, TypeSw == 2);
+    return RowText(Lbx_SwDisp, row, TypeSw == sw::TypeIa);
 }
 
 void Ctn_Sw::Lbx_SwDisp_Open()

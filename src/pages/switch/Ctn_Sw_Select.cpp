@@ -81,7 +81,7 @@ void Ctn_Sw::DisplaySw(int64_t n)
         o->SetFillColor(fw::Rgb(fw::palette::Black));
     if (n >= 0 && n < 9)
         m_ovals[n]->SetFillColor(fw::Rgb(fw::palette::Chosen));
-    AddSw = NrPgOnSw * 9 + PressSw;
+    AddSw = ShownSwitch();
 }
 
 void Ctn_Sw::ActSw(int64_t n)
@@ -92,7 +92,7 @@ void Ctn_Sw::ActSw(int64_t n)
     NorHld = 0;
     RowAud = 0;
     RowMidi = 0;
-    AddSw = NrPgOnSw * 9 + n;
+    AddSw = ShownSwitch();
     LoadWorkCopies();
     Module1::BusyScope busy(SwDisplaying);
     PanelRefresh();
@@ -106,7 +106,7 @@ void Ctn_Sw::ShowPage(int64_t p)
     NorHld = 0;
     RowAud = 0;
     RowMidi = 0;
-    AddSw = NrPgOnSw * 9;
+    AddSw = ShownSwitch();
     LoadWorkCopies();
     ShowPageTitles();
     Module1::BusyScope busy(SwDisplaying);

@@ -24,7 +24,7 @@ void Ctn_Sw::InSwTxf(int64_t n)
         return;
     // The field's own switch, which a field that kept the focus across a page
     // change is not the selected one.
-    const int64_t record = NrPgOnSw * 9 + n;
+    const int64_t record = NrPgOnSw * records::SwitchesPerPage + n;
     uint8_t* field = sw::SwByte(record, records::switches::Title);
     // A key that changed nothing (an arrow, Shift) stores nothing: a stored
     // title shown trimmed would otherwise lose its leading blanks.
@@ -50,7 +50,7 @@ void Ctn_Sw::TxF_SwPgTtl_KeyUp()
     uint8_t* field = DataPgTtl + records::PageTitle(int(p));
     StoreTitle(field, TxF_SwPgTtl->Text());
     TtlPg[p] = TitleText(field);
-    fw::MainWindow().ChangeSwTtl(p * 9 + PressSw);
+    fw::MainWindow().ChangeSwTtl(ShownSwitch());
 }
 
 // ---- switch copy ----------------------------------------------------------------
@@ -83,7 +83,7 @@ void Ctn_Sw::Tmr_CopySw_Action()
     if (!from || !to)
         return;
     std::memmove(to, from, records::switches::CopyBytes);
-    TtlSw[plan->to / 9][plan->to % 9] = TtlSw[NrPgOnSw][PressSw];
+    TtlSw[plan->to / records::SwitchesPerPage][plan->to % records::SwitchesPerPage] = TtlSw[NrPgOnSw][PressSw];
     // A destination on the shown page shows what the source's field shows.
     if (plan->shownField >= 0)
         ShowTitle(plan->shownField, m_fields[PressSw]->Text());

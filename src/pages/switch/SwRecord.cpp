@@ -50,10 +50,33 @@ void LoadSection(int64_t record, int64_t norHld, int64_t& type, DispTable& disp,
 
 namespace {
 
-const char* const TypeNames[TypeCount] = {"None",  "Preset", "IA",    "Tap Tempo", "IA Store",
-                                          "Goto Page", "Page+", "Page-", "Bank+", "Bank-",
-                                          "Inc+",  "Inc-",   "Pst.BPM+", "Pst.BPM-"};
-const int LastEnabledByType[TypeCount] = {1, 3, 5, 2, 2, 3, 2, 2, 2, 2, 2, 2, 2, 2};
+// Each type's name and the index of its last enabled property popup, in code
+// order (the build checks it).
+struct TypeEntry {
+    Type code;
+    const char* name;
+    int lastEnabled;
+};
+constexpr TypeEntry Types[TypeCount] = {
+    {TypeNone, "None", 1},           {TypePreset, "Preset", 3},         {TypeIa, "IA", 5},
+    {TypeTapTempo, "Tap Tempo", 2},  {TypeIaStore, "IA Store", 2},      {TypeGotoPage, "Goto Page", 3},
+    {TypePagePlus, "Page+", 2},      {TypePageMinus, "Page-", 2},       {TypeBankPlus, "Bank+", 2},
+    {TypeBankMinus, "Bank-", 2},     {TypeIncPlus, "Inc+", 2},          {TypeIncMinus, "Inc-", 2},
+    {TypePstBpmPlus, "Pst.BPM+", 2}, {TypePstBpmMinus, "Pst.BPM-", 2},
+};
+constexpr bool InCodeOrder()
+{
+    for (int c = 0; c < TypeCount; ++c)
+        if (Types[c].code != c)
+            return false;
+    return true;
+}
+static_assert(InCodeOrder(), "the type table is indexed by the type code");
+
+// Preset, IA and Tap Tempo are Normal-only: the Hold popup lists None, then
+// the types from IA Store on, so its row r > 0 stores r + HoldShift.
+constexpr int HoldShift = TypeIaStore - 1;
+constexpr bool InHold(int64_t code) { return code == TypeNone || code >= TypeIaStore; }
 
 QStringList Numbers(int from, int to)
 {
@@ -67,15 +90,15 @@ QStringList Numbers(int from, int to)
 
 QString TypeName(int64_t code)
 {
-    return code >= 0 && code < TypeCount ? QString::fromLatin1(TypeNames[code]) : QString();
+    return code >= 0 && code < TypeCount ? QString::fromLatin1(Types[code].name) : QString();
 }
 
 QStringList TypeRows(int64_t norHld)
 {
     QStringList out;
     for (int c = 0; c < TypeCount; ++c)
-        if (norHld == 0 || c == 0 || c >= 4)
-            out << QString::fromLatin1(TypeNames[c]);
+        if (norHld == 0 || InHold(c))
+            out << QString::fromLatin1(Types[c].name);
     return out;
 }
 
@@ -83,19 +106,19 @@ int TypeRow(int64_t norHld, int64_t code)
 {
     if (code < 0 || code >= TypeCount)
         return -1;
-    if (norHld == 0 || code == 0)
+    if (norHld == 0 || code == TypeNone)
         return static_cast<int>(code);
-    return code >= 4 ? static_cast<int>(code - 3) : -1;
+    return InHold(code) ? static_cast<int>(code - HoldShift) : -1;
 }
 
 int64_t TypeCode(int64_t norHld, int row)
 {
-    return norHld == 0 || row == 0 ? row : row + 3;
+    return norHld == 0 || row == 0 ? row : row + HoldShift;
 }
 
 int LastEnabled(int64_t code)
 {
-    return code >= 0 && code < TypeCount ? LastEnabledByType[code] : 1;
+    return code >= 0 && code < TypeCount ? Types[code].lastEnabled : 1;
 }
 
 // ---- the six property popups ------------------------------------------------
@@ -115,17 +138,17 @@ std::array<PopupView, 6> DecideProp(int64_t norHld, int64_t type, int64_t param,
         v[2].selected = pick(led, 4);
     }
     switch (type) {
-    case 1:
+    case TypePreset:
         v[3].caption = QStringLiteral("Preset#");
         v[3].rows = Numbers(1, 6);
         v[3].selected = pick(param, 6);
         break;
-    case 5:
+    case TypeGotoPage:
         v[3].caption = QStringLiteral("Page#");
         v[3].rows = Numbers(1, 8);
         v[3].selected = pick(param, 8);
         break;
-    case 2: {
+    case TypeIa: {
         const bool b1 = param & 0x02, b2 = param & 0x04;
         v[3].caption = QStringLiteral("SW Action");
         v[3].rows = QStringList{"Latched", "Momentary"};
@@ -199,7 +222,7 @@ QStringList PolarityList()
 
 bool DispActive(int64_t normalType, int64_t norHld)
 {
-    return normalType == 2 && norHld == 0;
+    return normalType == TypeIa && norHld == 0;
 }
 
 int64_t DispByte(int64_t assign, int64_t polarity)
@@ -213,10 +236,11 @@ std::optional<CopyPlan> PlanCopy(int64_t shownPage, int64_t pressSw, int64_t des
 {
     if (destination < 0 || destination >= Records)
         return std::nullopt;
-    if (shownPage < 0 || shownPage > 7 || pressSw < 0 || pressSw > 8)
+    constexpr int64_t perPage = Module1::records::SwitchesPerPage;
+    if (shownPage < 0 || shownPage >= Module1::records::SwitchPages || pressSw < 0 || pressSw >= perPage)
         return std::nullopt;
-    const int shownField = destination / 9 == shownPage ? int(destination % 9) : -1;
-    return CopyPlan{shownPage * 9 + pressSw, destination, shownField};
+    const int shownField = destination / perPage == shownPage ? int(destination % perPage) : -1;
+    return CopyPlan{shownPage * perPage + pressSw, destination, shownField};
 }
 
 }  // namespace sw

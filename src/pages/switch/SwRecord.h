@@ -46,12 +46,15 @@ using MidiTable = int64_t[13][6];
 void LoadSection(int64_t record, int64_t norHld, int64_t& type, DispTable& disp, MidiTable& midi);
 
 // ---- switch types -----------------------------------------------------------
-inline constexpr int TypeCount = 14;
-QString TypeName(int64_t code);  // "" outside 0..13
+// The type codes as sw::TypeIa and so on; midi::Type is a MIDI message's type.
+using Module1::records::switches::Type;
+using enum Module1::records::switches::Type;
+inline constexpr int TypeCount = Module1::records::switches::TypeCount;
+QString TypeName(int64_t code);  // "" outside the TypeCount codes
 // The Type popup's rows of a section.
 QStringList TypeRows(int64_t norHld);
 // Row of a stored type in the Type popup of the section, -1 for none
-// (a type above 13; in the Hold section also 1, 2 and 3).
+// (a code without a name; in the Hold section also Preset, IA and Tap Tempo).
 int TypeRow(int64_t norHld, int64_t code);
 // Code stored for a row of the Type popup of the section.
 int64_t TypeCode(int64_t norHld, int row);

@@ -1,5 +1,6 @@
 // The switch record without widgets: the bounds-checked byte access, the
-// work-copy decode of a press section and the plan of a switch copy.
+// work-copy decode of a press section, the type codes and their names, and
+// the plan of a switch copy.
 #include <QtTest/QTest>
 
 #include "ImageDiff.h"
@@ -15,6 +16,8 @@ private slots:
     void byteAccessIsBoundsChecked();
     void decode_data();
     void decode();
+    void typeNames_data();
+    void typeNames();
     void copyPlan_data();
     void copyPlan();
 };
@@ -99,6 +102,53 @@ void TestSwitchRecord::decode()
     }
     QCOMPARE(got, expected);
     QCOMPARE(support::ChangedBytes(before), {});
+}
+
+void TestSwitchRecord::typeNames_data()
+{
+    // Each named code against the byte the unit stores for it, its name and
+    // its rows in the Normal and Hold Type popups.
+    QTest::addColumn<int>("code");  // the name in code
+    QTest::addColumn<int>("byte");  // the stored byte it stands for
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("holdRow");
+    QTest::newRow("None") << int(sw::TypeNone) << 0 << "None" << 0;
+    QTest::newRow("Preset") << int(sw::TypePreset) << 1 << "Preset" << -1;
+    QTest::newRow("IA") << int(sw::TypeIa) << 2 << "IA" << -1;
+    QTest::newRow("Tap Tempo") << int(sw::TypeTapTempo) << 3 << "Tap Tempo" << -1;
+    QTest::newRow("IA Store") << int(sw::TypeIaStore) << 4 << "IA Store" << 1;
+    QTest::newRow("Goto Page") << int(sw::TypeGotoPage) << 5 << "Goto Page" << 2;
+    QTest::newRow("Page+") << int(sw::TypePagePlus) << 6 << "Page+" << 3;
+    QTest::newRow("Page-") << int(sw::TypePageMinus) << 7 << "Page-" << 4;
+    QTest::newRow("Bank+") << int(sw::TypeBankPlus) << 8 << "Bank+" << 5;
+    QTest::newRow("Bank-") << int(sw::TypeBankMinus) << 9 << "Bank-" << 6;
+    QTest::newRow("Inc+") << int(sw::TypeIncPlus) << 10 << "Inc+" << 7;
+    QTest::newRow("Inc-") << int(sw::TypeIncMinus) << 11 << "Inc-" << 8;
+    QTest::newRow("Pst.BPM+") << int(sw::TypePstBpmPlus) << 12 << "Pst.BPM+" << 9;
+    QTest::newRow("Pst.BPM-") << int(sw::TypePstBpmMinus) << 13 << "Pst.BPM-" << 10;
+    // Bytes without a name: no text and no row anywhere.
+    QTest::newRow("14") << sw::TypeCount << 14 << "" << -1;
+    QTest::newRow("255") << 255 << 255 << "" << -1;
+    QTest::newRow("-1") << -1 << -1 << "" << -1;
+}
+
+void TestSwitchRecord::typeNames()
+{
+    QFETCH(int, code);
+    QFETCH(int, byte);
+    QFETCH(QString, name);
+    QFETCH(int, holdRow);
+    QCOMPARE(code, byte);
+    QCOMPARE(sw::TypeName(code), name);
+    const bool named = !name.isEmpty();
+    QCOMPARE(sw::TypeRow(0, code), named ? code : -1);
+    QCOMPARE(sw::TypeRow(1, code), holdRow);
+    if (named)
+        QCOMPARE(sw::TypeRows(0).value(code), name);
+    if (holdRow >= 0) {
+        QCOMPARE(sw::TypeRows(1).value(holdRow), name);
+        QCOMPARE(sw::TypeCode(1, holdRow), code);
+    }
 }
 
 void TestSwitchRecord::copyPlan_data()
