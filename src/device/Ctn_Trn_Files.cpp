@@ -1,5 +1,7 @@
 #include "device/Ctn_Trn.h"
 
+#include <QFile>
+
 #include "files/DataFile.h"
 #include "files/FileAccess.h"
 #include "framework/MainSeam.h"
@@ -26,12 +28,20 @@ void Ctn_Trn::Btn_TransOpen_Action()
         return;
     const QString path = fw::Prompts::Current().OpenFile(DataFileType);
     Module1::ChkBitError = 0;
-    // A link that leads nowhere is there all the same: it is refused with its
-    // reason rather than taken for a cancel.
-    if (path.isEmpty() || !files::NameExists(path))
+    QFile file;
+    QString reason;
+    switch (files::OpenToRead(file, path, reason)) {
+    case files::OpenOutcome::Missing:
+        return;  // as a cancel: nothing read, nothing shown
+    case files::OpenOutcome::Refused:
+        Module1::ChkBitError = 1;
+        fw::ShowPlain(QStringLiteral("The file could not be opened.\n") + reason);
         return;
+    case files::OpenOutcome::Opened:
+        break;
+    }
 
-    const DataFile::OpenResult result = DataFile::ReadFile(path, ErrorString);
+    const DataFile::OpenResult result = DataFile::ReadFile(file, ErrorString);
     Module1::ChkBitError = result.taken ? 0 : 1;
     if (!result.taken) {
         fw::ShowPlain(result.text);

@@ -32,9 +32,10 @@ void Ctn_Trn::Btn_TransOpenF_Action()
         QString problem;
         QFile file;
         QString reason;
-        if (path.isEmpty() || !QFileInfo::exists(path)) {
+        const files::OpenOutcome opened = files::OpenToRead(file, path, reason);
+        if (opened == files::OpenOutcome::Missing) {
             // No file: the one read before stays as it was.
-        } else if (!files::OpenRegularFile(file, path, reason)) {
+        } else if (opened == files::OpenOutcome::Refused) {
             // Nothing of it was read, so nothing of the earlier file is lost.
             problem = QStringLiteral("The firmware file could not be opened.\n") + reason;
         } else {

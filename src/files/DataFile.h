@@ -9,15 +9,18 @@
 //
 // For the New / Open / Save actions:
 //   Save:  FileMake(), then SaveBufferOut(path, reason).
-//   Open:  after the dialog ChkBitError = 0; no file chosen or nothing by
-//          that name (files::NameExists): stop. Otherwise OpenResult r =
-//          ReadFile(path, ErrorString); ChkBitError = r.taken ? 0 : 1; show
-//          r.text (plain box, OK only) when not taken, else the main
-//          window's DisplayLoad().
+//   Open:  after the dialog ChkBitError = 0; files::OpenToRead decides:
+//          Missing (no file chosen, nothing by that name): stop; Refused:
+//          ChkBitError = 1 and the reason in a plain box. Otherwise
+//          OpenResult r = ReadFile(file, ErrorString); ChkBitError = r.taken
+//          ? 0 : 1; show r.text (plain box, OK only) when not taken, else the
+//          main window's DisplayLoad().
 
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+
+class QFile;
 
 namespace DataFile {
 
@@ -66,11 +69,10 @@ struct OpenResult {
     QString text;
 };
 
-// Reads the file at `path` whole, in one call, and hands it to OpenBytes.
-// Only a regular file is opened. A file that cannot be opened or read, or
-// whose length is not FileSize, leaves BufferIn, the image and ErrorString
-// as they were.
-OpenResult ReadFile(const QString& path, QString& ErrorString);
+// Reads the open `file` (files::OpenToRead) whole, in one call, and hands it
+// to OpenBytes. A file that cannot be read, or whose length is not FileSize,
+// leaves BufferIn, the image and ErrorString as they were.
+OpenResult ReadFile(QFile& file, QString& ErrorString);
 
 // Writes BufferOut's file image to `path` through a temporary file that
 // replaces `path` only once everything is on disk, so a failed save keeps the

@@ -7,12 +7,8 @@
 
 namespace DataFile {
 
-OpenResult ReadFile(const QString& path, QString& ErrorString)
+OpenResult ReadFile(QFile& file, QString& ErrorString)
 {
-    QFile file;
-    QString reason;
-    if (!files::OpenRegularFile(file, path, reason))
-        return {false, QStringLiteral("The file could not be opened.\n") + reason};
     if (file.size() != FileSize)
         return {false, QString::fromLatin1(SizeErrorText)};
 

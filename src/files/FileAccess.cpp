@@ -23,44 +23,38 @@ QString NotRegularText(mode_t mode)
 }
 
 // The system says "No such file or directory" for a link to nothing, which
-// reads wrong for a name the user can see in the folder.
+// reads wrong for a name the user can see in the folder and wants to save to.
 const QString DanglingLinkText = QStringLiteral("Link to a file that does not exist");
-
-bool IsLink(const QByteArray& name)
-{
-    struct stat st {};
-    return ::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode);
-}
 
 }  // namespace
 
-bool NameExists(const QString& path)
+OpenOutcome OpenToRead(QFile& file, const QString& path, QString& reason)
 {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
-
-bool OpenRegularFile(QFile& file, const QString& path, QString& reason)
-{
+    if (path.isEmpty())
+        return OpenOutcome::Missing;
     // Opened without waiting and examined through the descriptor itself, so
     // what is tested is what gets read, even if the name changes meanwhile.
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        reason = error == ENOENT && IsLink(name) ? DanglingLinkText : SystemText(error);
-        return false;
+        // Nothing by that name, whether a link led there or not: the same as
+        // no name at all.
+        if (error == ENOENT || error == ENOTDIR)
+            return OpenOutcome::Missing;
+        reason = SystemText(error);
+        return OpenOutcome::Refused;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         reason = SystemText(errno);
         ::close(fd);
-        return false;
+        return OpenOutcome::Refused;
     }
     if (!S_ISREG(st.st_mode)) {
         reason = NotRegularText(st.st_mode);
         ::close(fd);
-        return false;
+        return OpenOutcome::Refused;
     }
     // A regular file: reads may block as they always do.
     const int flags = ::fcntl(fd, F_GETFL);
@@ -69,9 +63,9 @@ bool OpenRegularFile(QFile& file, const QString& path, QString& reason)
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         reason = file.errorString();
         ::close(fd);
-        return false;
+        return OpenOutcome::Refused;
     }
-    return true;
+    return OpenOutcome::Opened;
 }
 
 bool SaveTarget(const QString& path, QString& target, QString& reason)

@@ -6,16 +6,21 @@
 
 namespace files {
 
-// Whether anything goes by `path` at all: a file, a folder, a named pipe, or
-// a link, also one that leads nowhere or round in a loop.
-bool NameExists(const QString& path);
+// What became of a name picked for reading.
+enum class OpenOutcome {
+    Opened,   // `file` is open for reading a regular file (or one a link leads to)
+    Missing,  // no name picked, or no file by that name: also a link that leads
+              // nowhere, or a path through a folder that is not there or a
+              // file that is not a folder. Taken like a cancelled dialog.
+    Refused,  // something is there but cannot be read as a file: a folder, a
+              // named pipe, a device, a link loop, no permission. `reason` holds
+              // the system's words for it.
+};
 
-// Opens `path` for reading into `file`, but only when it is a regular file
-// (or a link to one). Anything else (a folder, a named pipe, a device, a link
-// to nothing, a link loop) is refused at once: opening a named pipe for
-// reading would wait for a writer for good. On failure `file` stays closed
-// and `reason` holds the system's words for it.
-bool OpenRegularFile(QFile& file, const QString& path, QString& reason);
+// Opens `path` for reading into `file` when it is a regular file. Anything
+// else is refused at once: opening a named pipe for reading would wait for a
+// writer for good. Unless Opened, `file` stays closed.
+OpenOutcome OpenToRead(QFile& file, const QString& path, QString& reason);
 
 // Where a save to `path` writes: `path` itself when nothing or a regular file
 // goes by that name, or the regular file a link there leads to (the link

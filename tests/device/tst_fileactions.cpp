@@ -19,6 +19,7 @@
 
 #include "Drivers.h"
 #include "NamedPipe.h"
+#include "OpenNames.h"
 #include "TransferFixture.h"
 #include "files/DataFile.h"
 #include "model/BusyScope.h"
@@ -136,8 +137,8 @@ private slots:
     void saveThroughLinkWritesItsFile_data();
     void saveThroughLinkWritesItsFile();
 
-    void openCancelOrMissingShowsNothing_data();
-    void openCancelOrMissingShowsNothing();
+    void openPickedName_data();
+    void openPickedName();
     void openRejects_data();
     void openRejects();
     void openGoodFileAfterRejected();
@@ -147,6 +148,8 @@ private slots:
 private:
     // Edits the image away from the defaults, shows it, and returns its file.
     QByteArray EditedImageFile();
+    // A good file opened earlier in the run, then another preset selected.
+    void OpenGoodFile(QByteArray& good);
     void Press(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
     QString Path(const QString& name) const { return dir->filePath(name); }
 
@@ -193,6 +196,17 @@ QByteArray TestFileActions::EditedImageFile()
     const QByteArray file = DataFile::BufferOutBytes();
     MarkBuffers();
     return file;
+}
+
+void TestFileActions::OpenGoodFile(QByteArray& good)
+{
+    good = EditedImageFile();
+    QVERIFY(WriteAll(Path("good.zqd"), good));
+    fx->prompts.AnswerOpen(Path("good.zqd"));
+    Press(fx->trn->Btn_TransOpen);
+    QCOMPARE(ChkBitError, int64_t(0));
+    fx->main->Ctn_Pst1->Lbx_PstPst->SetSelectedRowIndex(5);
+    fx->prompts.Clear();
 }
 
 // ---- NEW ----------------------------------------------------------------------
@@ -542,38 +556,66 @@ void TestFileActions::saveThroughLinkWritesItsFile()
 
 // ---- OPEN ---------------------------------------------------------------------
 
-void TestFileActions::openCancelOrMissingShowsNothing_data()
+// What goes by the picked name changed after the dialog: nothing there ends
+// like a cancel, anything else that is no file is refused with the reason.
+// Either way the data image, the pages and BufferIn stay as a good file
+// opened earlier left them.
+void TestFileActions::openPickedName_data()
 {
-    QTest::addColumn<QString>("name");  // "" for a cancelled dialog
-    QTest::newRow("cancelled") << "";
-    QTest::newRow("missing file") << "gone.zqd";
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");  // "" ends like a cancel
+    for (const opens::OpenName& n : opens::OpenNames())
+        QTest::newRow(n.row) << n.kind << n.reason;
 }
 
-void TestFileActions::openCancelOrMissingShowsNothing()
+void TestFileActions::openPickedName()
 {
-    QFETCH(QString, name);
-    EditedImageFile();
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const bool refused = !reason.isEmpty();
+
+    QByteArray good;
+    OpenGoodFile(good);
+    if (QTest::currentTestFailed())
+        return;
+
+    const opens::PlantedName picked(dir->path(), kind, QStringLiteral("zqd"));
+    if (!picked.Made())
+        QSKIP("this system cannot make that name");
+    const QStringList names = Listing(dir->path());
     const Bytes image = SnapshotImage();
     const PstView view = View(fx->main->Ctn_Pst1);
     const Bytes in = BufferInCopy();
-    ChkBitError = 1;
+    ChkBitError = 1;  // from before: the OPEN starts afresh
 
-    fx->prompts.AnswerOpen(name.isEmpty() ? QString() : Path(name));
+    fx->prompts.AnswerOpen(picked.Path());
+    if (refused)
+        fx->prompts.AnswerBox(fw::BoxResult::Ok);
     Press(fx->trn->Btn_TransOpen);
 
-    QCOMPARE(fx->prompts.Calls().size(), 1);
+    QVERIFY2(!picked.Froze(), "opening the named pipe waited for a writer");
+    QCOMPARE(fx->prompts.Calls().size(), refused ? 2 : 1);
     QCOMPARE(fx->prompts.Calls().first().kind, Kind::Open);
     QCOMPARE(fx->prompts.Calls().first().filter, FilterText);
-    QCOMPARE(ChkBitError, int64_t(0));
+    if (refused) {
+        const auto& box = fx->prompts.Calls().last();
+        QCOMPARE(box.kind, Kind::Box);
+        QCOMPARE(box.icon, fw::BoxIcon::None);
+        QCOMPARE(box.buttons, fw::BoxButtons::Ok);
+        QCOMPARE(box.text, QStringLiteral("The file could not be opened.\n") + reason);
+    }
+    QCOMPARE(ChkBitError, int64_t(refused ? 1 : 0));
     QCOMPARE(SnapshotImage(), image);
     QCOMPARE(View(fx->main->Ctn_Pst1), view);
     QCOMPARE(BufferInCopy(), in);
+    QCOMPARE(Listing(dir->path()), names);
+    QVERIFY(ReadAll(Path("good.zqd")) == good);
 }
 
 void TestFileActions::openRejects_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("text");           // the whole text, or its start for a system reason
+    QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("takesBufferIn");     // the reader saw it: BufferIn holds the file
 
     const QString size = QString::fromLatin1(DataFile::SizeErrorText);
@@ -581,14 +623,6 @@ void TestFileActions::openRejects_data()
     QTest::newRow("one byte long") << "long" << size << false;
     QTest::newRow("empty") << "empty" << size << false;
     QTest::newRow("twice the size") << "double" << size << false;
-    QTest::newRow("a folder") << "folder" << "The file could not be opened.\n" << false;
-    QTest::newRow("a named pipe") << "pipe" << "The file could not be opened.\n" << false;
-    QTest::newRow("a link to nothing") << "dangling"
-                                       << "The file could not be opened.\nLink to a file that does not exist" << false;
-    QTest::newRow("a link loop") << "loop"
-                                 << QStringLiteral("The file could not be opened.\n") +
-                                        QString::fromLocal8Bit(std::strerror(ELOOP))
-                                 << false;
     QTest::newRow("first record spoiled") << "header0" << "Invalid Header !!!  0 0 0" << true;
     QTest::newRow("global record spoiled") << "header8" << "Invalid Header !!!  8 0 0" << true;
 }
@@ -599,17 +633,13 @@ void TestFileActions::openRejects()
     QFETCH(QString, text);
     QFETCH(bool, takesBufferIn);
 
-    // A good file opened earlier in the run.
-    const QByteArray good = EditedImageFile();
-    QVERIFY(WriteAll(Path("good.zqd"), good));
-    fx->prompts.AnswerOpen(Path("good.zqd"));
-    Press(fx->trn->Btn_TransOpen);
-    QCOMPARE(ChkBitError, int64_t(0));
-    fx->main->Ctn_Pst1->Lbx_PstPst->SetSelectedRowIndex(5);
-    fx->prompts.Clear();
+    QByteArray good;
+    OpenGoodFile(good);
+    if (QTest::currentTestFailed())
+        return;
 
     QByteArray bad = good;
-    QString path = Path("bad.zqd");
+    const QString path = Path("bad.zqd");
     if (kind == "short")
         bad.chop(1);
     else if (kind == "long")
@@ -622,23 +652,7 @@ void TestFileActions::openRejects()
         bad[0] = char(0xF4);
     else if (kind == "header8")
         bad[DataFile::RecordOffset(8, 0, 0) + DataFile::RecordSize - 1] = 0;
-    std::unique_ptr<support::NamedPipe> pipe;
-    if (kind == "folder") {
-        QVERIFY(QDir(dir->path()).mkdir("folder.zqd"));
-        path = Path("folder.zqd");
-    } else if (kind == "pipe") {
-        path = Path("pipe.zqd");
-        pipe = std::make_unique<support::NamedPipe>(path);
-        QVERIFY(pipe->Made());
-    } else if (kind == "dangling") {
-        path = Path("link.zqd");
-        QVERIFY(Link(QStringLiteral("gone.zqd"), path));
-    } else if (kind == "loop") {
-        path = Path("link.zqd");
-        QVERIFY(Link(QStringLiteral("link.zqd"), path));
-    } else {
-        QVERIFY(WriteAll(path, bad));
-    }
+    QVERIFY(WriteAll(path, bad));
 
     const Bytes image = SnapshotImage();
     const PstView view = View(fx->main->Ctn_Pst1);
@@ -649,17 +663,12 @@ void TestFileActions::openRejects()
     fx->prompts.AnswerBox(fw::BoxResult::Ok);
     Press(fx->trn->Btn_TransOpen);
 
-    if (pipe)
-        QVERIFY2(!pipe->Froze(), "opening the named pipe waited for a writer");
     QCOMPARE(fx->prompts.Calls().size(), 2);
     const auto& box = fx->prompts.Calls().last();
     QCOMPARE(box.kind, Kind::Box);
     QCOMPARE(box.icon, fw::BoxIcon::None);
     QCOMPARE(box.buttons, fw::BoxButtons::Ok);
-    if (kind == "folder" || kind == "pipe")
-        QVERIFY2(box.text.startsWith(text) && box.text.size() > text.size(), qPrintable(box.text));
-    else
-        QCOMPARE(box.text, text);
+    QCOMPARE(box.text, text);
     QCOMPARE(ChkBitError, int64_t(1));
     QCOMPARE(SnapshotImage(), image);
     QCOMPARE(View(fx->main->Ctn_Pst1), view);

@@ -3,13 +3,11 @@
 // window with a simulated unit and scripted prompts.
 #include <QtTest>
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <memory>
 
 #include "LinkHooks.h"
-#include "NamedPipe.h"
+#include "OpenNames.h"
 #include "TransferFixture.h"
 #include "device/link/UnitProtocol.h"
 #include "pages/ControlArrays.h"
@@ -314,27 +312,29 @@ void TestFirmware::splitting()
     QCOMPARE(page.unit.messageCount(), 0);
 }
 
-// No new file is read: the dialog was cancelled, the file is missing, or it
-// is not a regular file, which is said to be a file that cannot be opened
-// and is never waited for. The file read before stays exactly as it was.
+// No new file is read: the dialog was cancelled, no file goes by the name
+// (a dangling link included), or what goes by it cannot be read as a file,
+// which is said with the system's reason and never waited for. The file read
+// before stays exactly as it was, and UPDATE follows it again before the wait.
 void TestFirmware::noFileKeepsEarlierFile_data()
 {
     QTest::addColumn<bool>("earlierAccepted");
-    QTest::addColumn<QString>("choice");  // "" cancel, "missing", "folder", "pipe"
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");  // "" ends like a cancel
 
     for (bool accepted : {true, false}) {
         const char* what = accepted ? "after an accepted file" : "after a rejected file";
-        QTest::addRow("cancel %s", what) << accepted << QString();
-        QTest::addRow("missing file %s", what) << accepted << QStringLiteral("missing");
-        QTest::addRow("folder %s", what) << accepted << QStringLiteral("folder");
-        QTest::addRow("named pipe %s", what) << accepted << QStringLiteral("pipe");
+        for (const opens::OpenName& n : opens::OpenNames())
+            QTest::addRow("%s %s", n.row, what) << accepted << n.kind << n.reason;
     }
 }
 
 void TestFirmware::noFileKeepsEarlierFile()
 {
     QFETCH(bool, earlierAccepted);
-    QFETCH(QString, choice);
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const bool refused = !reason.isEmpty();
 
     FirmwarePage page;
     const QByteArray earlier = earlierAccepted ? Records(3, true) : EndRecord();
@@ -351,33 +351,38 @@ void TestFirmware::noFileKeepsEarlierFile()
     page.main->Lbl_Status->SetText(QStringLiteral("before"));
     page.prompts.Clear();
 
-    QString path;
-    std::unique_ptr<support::NamedPipe> pipe;
-    const bool notRegular = choice == QStringLiteral("folder") || choice == QStringLiteral("pipe");
-    if (!choice.isEmpty())
-        path = page.dir.filePath(QStringLiteral("other.zqf"));
-    if (choice == QStringLiteral("folder"))
-        QVERIFY(QDir().mkdir(path));
-    if (choice == QStringLiteral("pipe")) {
-        pipe = std::make_unique<support::NamedPipe>(path);
-        QVERIFY(pipe->Made());
-    }
-    page.prompts.AnswerOpen(path);
-    if (notRegular)
+    const opens::PlantedName picked(page.dir.path(), kind, QStringLiteral("zqf"));
+    if (!picked.Made())
+        QSKIP("this system cannot make that name");
+    // Queued from the dialog, it runs in the first pending events: the wait.
+    // Bound to `probe`, it is dropped with it should it never run.
+    QObject probe;
+    bool waited = false, updateInWait = !earlierAccepted;
+    RunModes pollInWait = RunModes::Multiple;
+    page.prompts.AnswerOpen(picked.Path(), [&] {
+        QMetaObject::invokeMethod(&probe, [&] {
+            waited = true;
+            updateInWait = page.trn->Btn_TransUpdate->isEnabled();
+            pollInWait = page.trn->Tmr_Connect->RunMode();
+        }, Qt::QueuedConnection);
+    });
+    if (refused)
         page.prompts.AnswerBox(fw::BoxResult::Ok);
     page.trn->Btn_TransOpenF_Action();
 
-    if (pipe)
-        QVERIFY2(!pipe->Froze(), "opening the named pipe waited for a writer");
+    QVERIFY2(!picked.Froze(), "opening the named pipe waited for a writer");
     QCOMPARE(page.prompts.UnexpectedCount(), 0);
-    QCOMPARE(page.prompts.Calls().size(), notRegular ? 2 : 1);
-    if (notRegular) {
+    QCOMPARE(page.prompts.Calls().size(), refused ? 2 : 1);
+    if (refused) {
         const ScriptedPrompts::Call& box = page.prompts.Calls()[1];
-        const QString opened = QStringLiteral("The firmware file could not be opened.\n");
-        QVERIFY2(box.text.startsWith(opened) && box.text.size() > opened.size(), qPrintable(box.text));
+        QCOMPARE(box.kind, ScriptedPrompts::Kind::Box);
+        QCOMPARE(box.text, QStringLiteral("The firmware file could not be opened.\n") + reason);
         QCOMPARE(box.icon, fw::BoxIcon::Caution);
         QCOMPARE(box.buttons, fw::BoxButtons::Ok);
     }
+    QVERIFY2(waited, "no wait before the poll restarted");
+    QCOMPARE(updateInWait, earlierAccepted);
+    QCOMPARE(pollInWait, RunModes::Off);
     QCOMPARE(qint64(page.trn->FirmwareLine), line);
     QVERIFY(page.trn->FirmwareBuffer == buffer);
     QVERIFY(page.trn->FirmwareRow == rowEnds);
@@ -389,6 +394,7 @@ void TestFirmware::noFileKeepsEarlierFile()
     QCOMPARE(page.main->ProgressBar1->Value(), 0);
     QCOMPARE(page.trn->Tmr_Connect->RunMode(), RunModes::Multiple);
     QVERIFY(!page.trn->TransferBusy);
+    QCOMPARE(page.unit.openCalls(), 0);
 }
 
 void TestFirmware::readFailureIsNotAccepted()
