@@ -2,6 +2,7 @@
 
 #include "framework/Kit.h"
 #include "framework/Looks.h"
+#include "model/Records.h"
 #include "model/Text.h"
 #include "pages/CallLog.h"
 #include "pages/ControlArrays.h"
@@ -204,15 +205,16 @@ void Ctn_Trn::Dcb_Dump1_SelectionChanged()
         Dcb_Dump2->AddRow(text);
         Dcb_Dump3->AddRow(text);
     };
+    namespace records = Module1::records;
     if (area == 1) {
-        for (int n = 1; n <= 870; ++n)
+        for (int n = 1; n <= records::PresetCount; ++n)
             add(QStringLiteral("Preset ") + Module1::Digits(n, 3));
         add(QStringLiteral("Global Pst"));
     } else if (area == 2) {
-        for (int n = 1; n <= 870; ++n)
+        for (int n = 1; n <= records::SongCount; ++n)
             add(QStringLiteral("Song ") + Module1::Digits(n, 3));
     } else {
-        for (int n = 1; n <= 64; ++n)
+        for (int n = 1; n <= records::SetlistCount; ++n)
             add(QStringLiteral("Setlist ") + Module1::Digits(n, 2));
     }
     // A new area always starts on its first item.

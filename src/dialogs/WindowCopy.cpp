@@ -25,24 +25,25 @@ QString Numbered(const char* name, int n, int digits)
 // The destination rows of a kind of copy; row r is destination r.
 QStringList DestinationRows(int64_t what)
 {
+    using namespace records;
     QStringList rows;
     switch (what) {
     case CopyPreset:
-        for (int n = 1; n <= 870; ++n)
+        for (int n = 1; n <= PresetCount; ++n)
             rows << Numbered("Preset.", n, 3);
         rows << QStringLiteral("  Preset.GLB") << QStringLiteral("  All Preset");
         break;
     case CopySong:
-        for (int n = 1; n <= 870; ++n)
+        for (int n = 1; n <= SongCount; ++n)
             rows << Numbered("Song.", n, 3);
         break;
     case CopySetlist:
-        for (int n = 1; n <= 64; ++n)
+        for (int n = 1; n <= SetlistCount; ++n)
             rows << Numbered("Setlist.", n, 2);
         break;
     case CopySwitch:
-        for (int p = 1; p <= 8; ++p)
-            for (int s = 1; s <= 9; ++s)
+        for (int p = 1; p <= SwitchPages; ++p)
+            for (int s = 1; s <= SwitchesPerPage; ++s)
                 rows << QStringLiteral("  PG.%1 - SW.%2").arg(p).arg(s);
         break;
     default:

@@ -9,8 +9,9 @@
 // timer asks copyflow::TakeAnswer(timer) and, on Confirmed, copies and ends
 // with copyflow::CopyCompleted().
 // With CopyDone CopyConfirmed, CopyAdd is the chosen row: a record number
-// (for presets 870 the global preset, 871 every preset) and, for presets,
-// CopyArea the part (0 All, 1 IA, 2 MIDI, 3 Title). COPY without a selected
+// (for presets, records::GlobalPreset is the global preset and the row after
+// it, records::PresetRows, every preset) and, for presets, CopyArea the part
+// (CopyAll, CopyIa, CopyMidi or CopyTitle). COPY without a selected
 // row counts as CANCEL, so a confirmed copy always comes with a row of the
 // list.
 #include <QDialog>

@@ -20,6 +20,8 @@
 
 namespace {
 
+using namespace Module1::records;
+
 // One row of the area popup: the area it lists, the bytes of one listed
 // record, and how many records the address chooses from (0: the address is
 // not used and the whole table is listed).
@@ -30,12 +32,24 @@ struct ShownArea {
     int records;
 };
 
+// The bytes of a whole table, listed at once.
+constexpr int WholeTable(int area)
+{
+    return Module1::Areas[area].items * Module1::Areas[area].bytesPerItem;
+}
+
 // The popup's own order: rows 4, 5 and 8 are areas 8, 4 and 5.
-constexpr ShownArea Shown[10] = {
-    {"Preset", 0, 128, 871},     {"Song", 1, 64, 870},          {"Setlist", 2, 128, 64},
-    {"Switch", 3, 128, 72},      {"Global", 8, 64, 0},          {"PageTitle", 4, 128, 0},
-    {"Device Title", 6, 256, 0}, {"Device Info", 7, 128, 0},    {"SysEx", 5, 16, 80},
-    {"Secret", 9, 64, 0},
+constexpr ShownArea Shown[AreaCount] = {
+    {"Preset", AreaPreset, preset::Bytes, PresetRows},
+    {"Song", AreaSong, song::Bytes, SongCount},
+    {"Setlist", AreaSetlist, setlist::Bytes, SetlistCount},
+    {"Switch", AreaSwitch, switches::Bytes, SwitchCount},
+    {"Global", AreaGlobal, WholeTable(AreaGlobal), 0},
+    {"PageTitle", AreaPageTitle, WholeTable(AreaPageTitle), 0},
+    {"Device Title", AreaDeviceTitle, WholeTable(AreaDeviceTitle), 0},
+    {"Device Info", AreaDeviceInfo, WholeTable(AreaDeviceInfo), 0},
+    {"SysEx", AreaSysEx, sysex::Bytes, SysExCount},
+    {"Secret", AreaService, WholeTable(AreaService), 0},
 };
 
 // Every listing lies inside its table: a record (or a SysEx message, eight to
@@ -45,7 +59,7 @@ constexpr bool FitsItsTable(const ShownArea& s)
 {
     const Module1::AreaInfo& a = Module1::Areas[s.area];
     if (s.records == 0)
-        return s.bytes == a.items * a.bytesPerItem && (a.items == 1 || s.area == 6);
+        return s.bytes == a.items * a.bytesPerItem && (a.items == 1 || s.area == AreaDeviceTitle);
     return a.bytesPerItem % s.bytes == 0 && s.records == a.items * (a.bytesPerItem / s.bytes) && s.bytes % 16 == 0;
 }
 static_assert(std::all_of(std::begin(Shown), std::end(Shown), FitsItsTable));
@@ -72,27 +86,27 @@ QStringList WindowSecret::AddressRows(int64_t area)
 {
     using Module1::Digits;
     QStringList rows;
-    switch (area) {
-    case 0:
-        for (int n = 1; n <= 870; ++n)
+    switch (ShownAt(area).area) {
+    case AreaPreset:
+        for (int n = 1; n <= PresetCount; ++n)
             rows << QStringLiteral("Preset.") + Digits(n, 3);
         rows << QStringLiteral("Preset.GLB");
         break;
-    case 1:
-        for (int n = 1; n <= 870; ++n)
+    case AreaSong:
+        for (int n = 1; n <= SongCount; ++n)
             rows << QStringLiteral("Song.") + Digits(n, 3);
         break;
-    case 2:
-        for (int n = 1; n <= 64; ++n)
+    case AreaSetlist:
+        for (int n = 1; n <= SetlistCount; ++n)
             rows << QStringLiteral("Setlist.") + Digits(n, 2);
         break;
-    case 3:
-        for (int p = 1; p <= 8; ++p)
-            for (int s = 1; s <= 9; ++s)
+    case AreaSwitch:
+        for (int p = 1; p <= SwitchPages; ++p)
+            for (int s = 1; s <= SwitchesPerPage; ++s)
                 rows << QStringLiteral("Pg.%1  Sw.").arg(p) + Digits(s, 2);
         break;
-    case 8:
-        for (int n = 1; n <= 80; ++n)
+    case AreaSysEx:
+        for (int n = 1; n <= SysExCount; ++n)
             rows << QStringLiteral("SysEx.") + Digits(n, 2);
         break;
     default:
@@ -105,7 +119,8 @@ QStringList WindowSecret::AddressRows(int64_t area)
 
 bool WindowSecret::AddressEnabled(int64_t area)
 {
-    return (area >= 0 && area < 4) || area == 8;
+    // Only a table of several records asks for an address.
+    return ShownAt(area).records != 0;
 }
 
 std::span<const uint8_t> WindowSecret::Listing(int64_t area, int64_t address)

@@ -12,6 +12,7 @@ namespace {
 
 using Module1::AreaCount;
 using Module1::Areas;
+namespace records = Module1::records;
 
 constexpr uint8_t RecordStart = 0xF5;
 constexpr uint8_t RecordSecond = 0x0C;
@@ -43,28 +44,36 @@ struct CleanRange {
 };
 
 // The clean-up applied to every item of an area; count 0 for none.
-constexpr CleanRange CleanUps[AreaCount] = {
-    {78, 16, false},   // preset title
-    {18, 16, false},   // song title
-    {112, 16, false},  // setlist title
-    {112, 16, false},  // switch title
-    {0, 128, false},   // the eight page titles
-    {0, 128, true},    // SysEx messages
-    {0, 128, false},   // eight device titles per item
-    {0, 0, false},
-    {0, 0, false},
-    {0, 0, false},
-};
+constexpr std::array<CleanRange, AreaCount> CleanUps = [] {
+    using namespace Module1::records;
+    std::array<CleanRange, AreaCount> c{};
+    c[AreaPreset] = {preset::Title, TitleBytes, false};
+    c[AreaSong] = {song::Title, TitleBytes, false};
+    c[AreaSetlist] = {setlist::Title, TitleBytes, false};
+    c[AreaSwitch] = {switches::Title, TitleBytes, false};
+    c[AreaPageTitle] = {PageTitle(0), PageTitle(SwitchPages), false};
+    c[AreaSysEx] = {0, sysex::Bytes * sysex::PerItem, true};
+    // Each of the two items holds eight device titles.
+    c[AreaDeviceTitle] = {DeviceTitle(0), DeviceTitle(DeviceCount / Areas[AreaDeviceTitle].items), false};
+    return c;
+}();
+// Every clean-up lies inside its item.
+static_assert([] {
+    for (int a = 0; a < AreaCount; ++a)
+        if (CleanUps[a].first < 0 || CleanUps[a].first + CleanUps[a].count > Areas[a].bytesPerItem)
+            return false;
+    return true;
+}());
 
 void CleanItem(uint8_t* item, const CleanRange& range)
 {
     for (int k = range.first; k < range.first + range.count; ++k) {
         uint8_t& v = item[k];
         if (range.sysEx) {
-            if (v > 128)
-                v = 128;
-        } else if (v < 32 || v > 122) {
-            v = 32;
+            if (v > records::sysex::Empty)
+                v = records::sysex::Empty;
+        } else if (!records::TitleChar(v)) {
+            v = ' ';
         }
     }
 }

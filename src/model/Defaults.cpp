@@ -47,8 +47,8 @@ constexpr SwitchDefault NoSwitch = {{0, 0, 0, 0, 0}, {0, 0, 0, 0}, "NONAME"};
 
 const SwitchDefault& SwitchDefaultOf(int r)
 {
-    const int page = r / 9;
-    const int sw = r % 9;
+    const int page = r / SwitchesPerPage;
+    const int sw = r % SwitchesPerPage;
     if (page < 3 && sw < 5)
         return SwitchDefaults[page][sw];
     if (sw == 3)
@@ -60,8 +60,8 @@ const SwitchDefault& SwitchDefaultOf(int r)
 
 void DataDefault()
 {
-    // Presets; record 870 is the global preset.
-    for (int p = 0; p <= 870; ++p) {
+    // Presets, then the global preset.
+    for (int p = 0; p < PresetRows; ++p) {
         uint8_t* r = DataPst[p];
         std::memset(r, 0, preset::CopyLast + 1);
         std::memset(r + preset::Title, 32, TitleBytes);
@@ -75,7 +75,7 @@ void DataDefault()
             r[16] = 16;
             r[17] = static_cast<uint8_t>(p);
         }
-        if (p < 870) {
+        if (p != GlobalPreset) {
             PutText(r + preset::Title, "Preset.");
             BcdConv(p + 1);
             PutDigit(r + preset::Title + 7, BcdNum[0]);
@@ -88,7 +88,7 @@ void DataDefault()
     }
 
     // Songs: presets 1..6 at the global tempo.
-    for (int s = 0; s < 870; ++s) {
+    for (int s = 0; s < SongCount; ++s) {
         uint8_t* r = DataSng[s];
         std::memset(r, 0, 18);
         for (int j = 0; j < 6; ++j) {
@@ -105,7 +105,7 @@ void DataDefault()
     }
 
     // Setlists: songs 1..56.
-    for (int t = 0; t < setlist::Count; ++t) {
+    for (int t = 0; t < SetlistCount; ++t) {
         uint8_t* r = DataSet[t];
         for (int j = 0; j < 56; ++j) {
             r[2 * j] = 0;
@@ -119,11 +119,11 @@ void DataDefault()
     }
 
     // Switches.
-    for (int r = 0; r < 72; ++r) {
+    for (int r = 0; r < SwitchCount; ++r) {
         std::memset(DataSw[r], 0, switches::Title);
         std::memset(DataSw[r] + switches::Title, 32, TitleBytes);
     }
-    for (int r = 0; r < 72; ++r) {
+    for (int r = 0; r < SwitchCount; ++r) {
         const SwitchDefault& d = SwitchDefaultOf(r);
         std::memcpy(DataSw[r], d.normal, 5);
         std::memcpy(DataSw[r] + switches::HoldBase, d.hold, 4);
@@ -132,7 +132,7 @@ void DataDefault()
 
     // Page titles.
     std::memset(DataPgTtl, 32, 128);
-    for (int p = 0; p < 8; ++p) {
+    for (int p = 0; p < SwitchPages; ++p) {
         PutText(DataPgTtl + PageTitle(p), "Page.");
         DataPgTtl[PageTitle(p) + 5] = static_cast<uint8_t>(49 + p);
     }
@@ -141,7 +141,8 @@ void DataDefault()
     std::memset(DataGlb, 0, 64);
     static constexpr struct { int byte; uint8_t value; } Glb[] = {
         {1, 16},  {7, 128}, {8, 127}, {10, 3}, {12, 128}, {13, 3}, {15, 128}, {16, 10},
-        {39, 1},  {41, 1},  {42, 1},  {43, 3}, {44, 43},  {45, 2}, {46, 2},   {47, 1},
+        {39, 1},  {41, 1},  {42, 1},  {global::PresetsPerSong, 3},
+        {44, 43}, {45, 2},  {46, 2},  {47, 1},
         {49, 5},  {56, 3},  {57, 255}, {60, 3}, {61, 255},
     };
     for (const auto& g : Glb)
@@ -149,7 +150,7 @@ void DataDefault()
 
     // Device titles.
     std::memset(DataDevTtl, 32, 256);
-    for (int d = 0; d < 16; ++d) {
+    for (int d = 0; d < DeviceCount; ++d) {
         uint8_t* t = DataDevTtl + DeviceTitle(d);
         PutText(t, "Device.");
         t[7] = static_cast<uint8_t>(d <= 8 ? 48 : 49);
@@ -158,7 +159,7 @@ void DataDefault()
 
     // Device records: channel none, offset 1, max scroll 127; device 0 on channel 0.
     std::memset(DataDevInfo, 0, 128);
-    for (int d = 0; d < 16; ++d) {
+    for (int d = 0; d < DeviceCount; ++d) {
         uint8_t* r = DataDevInfo + device::Record(d);
         r[device::Channel] = 16;
         r[device::Offset] = 1;
@@ -167,8 +168,8 @@ void DataDefault()
     DataDevInfo[device::Channel] = 0;
 
     // SysEx: 128 marks an empty byte.
-    for (int row = 0; row < 10; ++row)
-        std::memset(DataSys[row], 128, 128);
+    for (int row = 0; row < Areas[AreaSysEx].items; ++row)
+        std::memset(DataSys[row], sysex::Empty, sysex::Bytes * sysex::PerItem);
 
     // Service data.
     std::memset(DataSec, 0, 64);
@@ -178,19 +179,19 @@ void DataDefault()
 
 void ReadTtl()
 {
-    for (int p = 0; p <= 870; ++p)
+    for (int p = 0; p < PresetRows; ++p)
         TtlPst[p] = TitleText(DataPst[p] + preset::Title);
-    for (int s = 0; s < 870; ++s)
+    for (int s = 0; s < SongCount; ++s)
         TtlSng[s] = TitleText(DataSng[s] + song::Title);
-    for (int t = 0; t < setlist::Count; ++t)
+    for (int t = 0; t < SetlistCount; ++t)
         TtlSet[t] = TitleText(DataSet[t] + setlist::Title);
-    for (int r = 0; r < 72; ++r)
-        TtlSw[r / 9][r % 9] = TitleText(DataSw[r] + switches::Title);
-    for (int g = 0; g < 8; ++g)
+    for (int r = 0; r < SwitchCount; ++r)
+        TtlSw[r / SwitchesPerPage][r % SwitchesPerPage] = TitleText(DataSw[r] + switches::Title);
+    for (int g = 0; g < SwitchPages; ++g)
         TtlPg[g] = TitleText(DataPgTtl + PageTitle(g));
-    for (int d = 0; d < 16; ++d)
+    for (int d = 0; d < DeviceCount; ++d)
         TtlDev[d] = TitleText(DataDevTtl + DeviceTitle(d));
-    for (int d = 0; d < 16; ++d)
+    for (int d = 0; d < DeviceCount; ++d)
         DevOffSet[d] = DataDevInfo[device::Record(d) + device::Offset];
 }
 

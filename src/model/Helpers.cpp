@@ -79,14 +79,14 @@ void StoreTitle(uint8_t* field, const QString& text)
     const QList<uint> chars = text.toUcs4();
     for (int i = 0; i < TitleLength; ++i) {
         const uint c = i < chars.size() ? chars[i] : 32u;
-        field[i] = (c >= 32 && c <= 122) ? static_cast<uint8_t>(c) : uint8_t{42};
+        field[i] = records::TitleChar(static_cast<int>(c)) ? static_cast<uint8_t>(c) : uint8_t{'*'};
     }
 }
 
 QString DevTtlRtn(int64_t d)
 {
     // Device numbers come from stored bytes, which may hold anything.
-    if (d < 0 || d > 15)
+    if (d < 0 || d >= records::DeviceCount)
         return QString();
     return TitleText(DataDevTtl + records::DeviceTitle(d));
 }

@@ -4,24 +4,24 @@
 
 namespace Module1 {
 
-uint8_t DataPst[872][129];
-uint8_t DataSng[871][65];
-uint8_t DataSet[65][129];
-uint8_t DataSw[73][129];
+uint8_t DataPst[records::PresetRows + 1][129];
+uint8_t DataSng[records::SongCount + 1][65];
+uint8_t DataSet[records::SetlistCount + 1][129];
+uint8_t DataSw[records::SwitchCount + 1][129];
 uint8_t DataPgTtl[129];
-uint8_t DataSys[11][129];
+uint8_t DataSys[records::SysExCount / records::sysex::PerItem + 1][129];
 uint8_t DataDevTtl[257];
 uint8_t DataDevInfo[129];
 uint8_t DataGlb[65];
 uint8_t DataSec[65];
 
 QString TtlPst[972];
-QString TtlSng[871];
-QString TtlSet[65];
-QString TtlSw[9][10];
+QString TtlSng[records::SongCount + 1];
+QString TtlSet[records::SetlistCount + 1];
+QString TtlSw[records::SwitchPages + 1][records::SwitchesPerPage + 1];
 QString TtlPg[17];
-QString TtlDev[17];
-int64_t DevOffSet[17];
+QString TtlDev[records::DeviceCount + 1];
+int64_t DevOffSet[records::DeviceCount + 1];
 int64_t BcdNum[3];
 
 uint8_t BufferOut[BufferSize];
@@ -36,28 +36,29 @@ int64_t CopyArea;
 int64_t CopyAdd;
 int64_t CopyDone;
 
-static_assert(Areas[0].items * Areas[0].bytesPerItem + Areas[1].items * Areas[1].bytesPerItem +
-                      Areas[2].items * Areas[2].bytesPerItem + Areas[3].items * Areas[3].bytesPerItem +
-                      Areas[4].items * Areas[4].bytesPerItem + Areas[5].items * Areas[5].bytesPerItem +
-                      Areas[6].items * Areas[6].bytesPerItem + Areas[7].items * Areas[7].bytesPerItem +
-                      Areas[8].items * Areas[8].bytesPerItem + Areas[9].items * Areas[9].bytesPerItem ==
-                  ImageBytes);
+static_assert([] {
+    int bytes = 0;
+    for (const AreaInfo& a : Areas)
+        bytes += a.items * a.bytesPerItem;
+    return bytes;
+}() == ImageBytes);
 
 uint8_t* AreaItem(int area, int item)
 {
     if (area < 0 || area >= AreaCount || item < 0 || item >= Areas[area].items)
         return nullptr;
+    using namespace records;
     switch (area) {
-    case 0: return DataPst[item];
-    case 1: return DataSng[item];
-    case 2: return DataSet[item];
-    case 3: return DataSw[item];
-    case 4: return DataPgTtl;
-    case 5: return DataSys[item];
-    case 6: return DataDevTtl + 128 * item;
-    case 7: return DataDevInfo;
-    case 8: return DataGlb;
-    case 9: return DataSec;
+    case AreaPreset: return DataPst[item];
+    case AreaSong: return DataSng[item];
+    case AreaSetlist: return DataSet[item];
+    case AreaSwitch: return DataSw[item];
+    case AreaPageTitle: return DataPgTtl;
+    case AreaSysEx: return DataSys[item];
+    case AreaDeviceTitle: return DataDevTtl + Areas[AreaDeviceTitle].bytesPerItem * item;
+    case AreaDeviceInfo: return DataDevInfo;
+    case AreaGlobal: return DataGlb;
+    case AreaService: return DataSec;
     }
     return nullptr;
 }

@@ -15,25 +15,27 @@
 namespace Module1 {
 
 // ---- the data image -------------------------------------------------------
-extern uint8_t DataPst[872][129];   // area 0: rows 0..869 presets, 870 the global preset
-extern uint8_t DataSng[871][65];    // area 1: 870 songs
-extern uint8_t DataSet[65][129];    // area 2: 64 setlists
-extern uint8_t DataSw[73][129];     // area 3: row = page * 9 + switch
+extern uint8_t DataPst[records::PresetRows + 1][129];    // area 0: the presets, then the global preset
+extern uint8_t DataSng[records::SongCount + 1][65];      // area 1
+extern uint8_t DataSet[records::SetlistCount + 1][129];  // area 2
+extern uint8_t DataSw[records::SwitchCount + 1][129];    // area 3: row = page * 9 + switch
 extern uint8_t DataPgTtl[129];      // area 4: 8 page titles of 16 bytes
-extern uint8_t DataSys[11][129];    // area 5: 10 rows of 8 SysEx messages
+extern uint8_t DataSys[records::SysExCount / records::sysex::PerItem + 1][129];  // area 5: rows of 8 messages
 extern uint8_t DataDevTtl[257];     // area 6: 16 device titles (two items of 128)
 extern uint8_t DataDevInfo[129];    // area 7: 16 device records of 8 bytes
 extern uint8_t DataGlb[65];         // area 8: global settings
 extern uint8_t DataSec[65];         // area 9: service data (never dumped)
 
 // ---- derived from the image ----------------------------------------------
-extern QString TtlPst[972];         // 0..870 used
-extern QString TtlSng[871];         // 0..869
-extern QString TtlSet[65];          // 0..63
-extern QString TtlSw[9][10];        // (0..7, 0..8)
+// 0..870 used; the unit's own editor declared it a hundred entries longer,
+// and the spare ones stay empty.
+extern QString TtlPst[972];
+extern QString TtlSng[records::SongCount + 1];
+extern QString TtlSet[records::SetlistCount + 1];
+extern QString TtlSw[records::SwitchPages + 1][records::SwitchesPerPage + 1];
 extern QString TtlPg[17];           // 0..7
-extern QString TtlDev[17];          // 0..15
-extern int64_t DevOffSet[17];       // 0..15
+extern QString TtlDev[records::DeviceCount + 1];
+extern int64_t DevOffSet[records::DeviceCount + 1];
 extern int64_t BcdNum[3];
 
 // ---- data file buffers ----------------------------------------------------

@@ -137,6 +137,41 @@ const uint8_t* Out(int offset)
 
 constexpr int HeaderOffsets[] = {0, 1, 2, 3, 4, 5, 70};
 
+// Every title field of the image, written out here apart from the names the
+// reader is built from: `titles` titles of 16 bytes from byte `first` of each
+// of the area's `items` items.
+struct TitleFields {
+    const char* name;
+    int area, items, first, titles;
+};
+constexpr TitleFields AllTitles[] = {
+    {"preset", 0, 871, 78, 1},  {"song", 1, 870, 18, 1},        {"setlist", 2, 64, 112, 1},
+    {"switch", 3, 72, 112, 1},  {"page titles", 4, 1, 0, 8},    {"device titles", 6, 2, 0, 8},
+};
+
+// Where snapshot byte k lies, for a failure message.
+QString PlaceOf(size_t k)
+{
+    for (const auto& info : Areas) {
+        const size_t bytes = size_t(info.items) * size_t(info.bytesPerItem);
+        if (k < bytes)
+            return QStringLiteral("area %1 item %2 byte %3")
+                .arg(info.area).arg(k / size_t(info.bytesPerItem)).arg(k % size_t(info.bytesPerItem));
+        k -= bytes;
+    }
+    return QStringLiteral("beyond the image");
+}
+
+// "" when the tables hold `want` (snapshot order), else the first byte that differs.
+QString FirstDifference(const Bytes& want)
+{
+    const Bytes got = SnapshotImage();
+    for (size_t k = 0; k < want.size(); ++k)
+        if (got[k] != want[k])
+            return QStringLiteral("%1: read %2, expected %3").arg(PlaceOf(k)).arg(got[k]).arg(want[k]);
+    return QString();
+}
+
 }  // namespace
 
 class TstDataFile : public QObject {
@@ -157,6 +192,7 @@ private slots:
     void roundTrip();
     void cleanUps_data();
     void cleanUps();
+    void cleanUpsEveryTitle();
 
     void rejected_data();
     void rejected();
@@ -401,6 +437,69 @@ void TstDataFile::cleanUps()
     // Every other byte comes back as written.
     AreaItem(area, item)[byte] = uint8_t(stored);
     QCOMPARE(SnapshotImage(), written);
+}
+
+// One bad byte planted in every title of the image and in every SysEx row,
+// with values at the edges that must stay beside them; the read must clean
+// exactly the planted bytes and leave every other byte as written.
+void TstDataFile::cleanUpsEveryTitle()
+{
+    for (const TitleFields& f : AllTitles)
+        QVERIFY2(f.items == Areas[f.area].items, f.name);
+
+    // A random image whose titles and SysEx bytes are already clean, so any
+    // other byte a clean-up touches shows.
+    RestoreImage(RandomImage(61));
+    for (const TitleFields& f : AllTitles)
+        for (int i = 0; i < f.items; ++i)
+            for (int b = f.first; b < f.first + 16 * f.titles; ++b) {
+                uint8_t& v = AreaItem(f.area, i)[b];
+                v = uint8_t(32 + v % 91);
+            }
+    for (int r = 0; r < 10; ++r)
+        for (int b = 0; b < 128; ++b)
+            DataSys[r][b] = uint8_t(DataSys[r][b] % 129);
+
+    struct Plant {
+        uint8_t* at;
+        uint8_t read;
+    };
+    std::vector<Plant> planted;
+    auto plant = [&planted](uint8_t* at, uint8_t stored, uint8_t read) {
+        *at = stored;
+        planted.push_back({at, read});
+    };
+
+    constexpr uint8_t Bad[] = {0, 31, 123, 255};
+    constexpr uint8_t Kept[] = {32, 122, 42};
+    for (const TitleFields& f : AllTitles) {
+        for (int t = 0; t < f.items * f.titles; ++t) {
+            uint8_t* title = AreaItem(f.area, t / f.titles) + f.first + 16 * (t % f.titles);
+            // Positions 0, 15, 14, ... so the first titles of an area reach both ends.
+            const int pos = (16 - t % 16) % 16;
+            plant(title + pos, Bad[t % 4], 32);
+            plant(title + (pos + 8) % 16, Kept[t % 3], Kept[t % 3]);
+        }
+    }
+    constexpr uint8_t AboveEmpty[] = {129, 200, 255};
+    for (int r = 0; r < 10; ++r) {
+        const int pos = (r * 37) % 128;
+        plant(&DataSys[r][pos], AboveEmpty[r % 3], 128);
+        plant(&DataSys[r][(pos + 1) % 128], 128, 128);
+        plant(&DataSys[r][(pos + 2) % 128], 127, 127);
+    }
+
+    const Bytes written = SnapshotImage();
+    for (const Plant& p : planted)
+        *p.at = p.read;
+    const Bytes expected = SnapshotImage();
+
+    const Bytes file = MakeFile(written);
+    RestoreImage(Bytes(ImageBytes, 0));
+    QString error;
+    DataFile::OpenBytes(file.data(), int64_t(file.size()), error);
+    QCOMPARE(ChkBitError, int64_t(0));
+    QCOMPARE(FirstDifference(expected), QString());
 }
 
 void TstDataFile::rejected_data()

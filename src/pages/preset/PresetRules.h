@@ -12,8 +12,8 @@
 
 namespace pst {
 
-inline constexpr int PresetRows = 871;  // 870 presets and the global preset
-inline constexpr int GlobalPreset = 870;
+inline constexpr int PresetRows = Module1::records::PresetRows;  // the presets and the global preset
+inline constexpr int GlobalPreset = Module1::records::GlobalPreset;
 
 // Tempo code 39 ("Global"), 40..209, 210 ("Same"), 211 ("None") <-> rows 0..172.
 inline constexpr int TempoRowCount = 173;
@@ -64,7 +64,7 @@ std::optional<ByteRange> CopyRange(int64_t area);
 // Whether part `area` carries the title.
 inline bool CopyCarriesTitle(int64_t area) { return area == Module1::CopyAll || area == Module1::CopyTitle; }
 // Destination 0..870 is that record, 871 every record; beyond, none.
-inline constexpr int AllPresets = 871;
+inline constexpr int AllPresets = Module1::records::PresetRows;
 
 // What a confirmed copy moves: bytes `bytes` of record `source` onto records
 // `first`..`last` (the source among them, perhaps), with the title where the

@@ -15,7 +15,7 @@
 
 namespace sw {
 
-inline constexpr int64_t Records = 72;  // 8 pages of 9 switches
+inline constexpr int64_t Records = Module1::records::SwitchCount;  // 8 pages of 9 switches
 
 // Section offset of the Normal (0) or Hold (1) section; a section runs up to
 // the next.
