@@ -3,9 +3,9 @@
 // carries out the plan for the row selected at that moment.
 #include <QMenu>
 
-#include "dialogs/CopyHandshake.h"
 #include "framework/MainSeam.h"
 #include "model/Module1.h"
+#include "pages/CopyHandshake.h"
 #include "pages/preset/Ctn_Pst.h"
 #include "pages/preset/PresetRules.h"
 

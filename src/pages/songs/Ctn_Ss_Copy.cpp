@@ -4,9 +4,9 @@
 #include <QMenu>
 #include <cstring>
 
-#include "dialogs/CopyHandshake.h"
 #include "model/Module1.h"
 #include "model/Records.h"
+#include "pages/CopyHandshake.h"
 #include "pages/songs/Ctn_Ss.h"
 #include "pages/songs/SongRows.h"
 

@@ -2,10 +2,10 @@
 #include <QMenu>
 #include <cstring>
 
-#include "dialogs/CopyHandshake.h"
 #include "framework/MainSeam.h"
 #include "model/Module1.h"
 #include "model/Records.h"
+#include "pages/CopyHandshake.h"
 #include "pages/switch/Ctn_Sw.h"
 
 using namespace Module1;

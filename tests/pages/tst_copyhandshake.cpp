@@ -2,11 +2,11 @@
 // answer on the poll's ticks.
 #include <QtTest>
 
-#include "dialogs/CopyHandshake.h"
 #include "dialogs/WindowCopy.h"
 #include "framework/MainSeam.h"
 #include "framework/Timer.h"
 #include "model/Module1.h"
+#include "pages/CopyHandshake.h"
 #include "support/RecordingMain.h"
 
 using namespace Module1;

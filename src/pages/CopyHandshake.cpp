@@ -1,4 +1,4 @@
-#include "dialogs/CopyHandshake.h"
+#include "pages/CopyHandshake.h"
 
 #include <QString>
 
