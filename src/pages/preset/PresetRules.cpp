@@ -12,11 +12,6 @@ namespace pst {
 namespace palette = fw::palette;
 namespace preset = Module1::records::preset;
 
-int TempoRow(int64_t code)
-{
-    return code >= 39 && code <= 211 ? static_cast<int>(code - 39) : -1;
-}
-
 bool CanToggle(int64_t normalType, int64_t normalParam)
 {
     return normalType == 2 && (normalParam & 0x0F) == 0;
