@@ -3,7 +3,7 @@
 // (and for a preset which part of it) and answers through the copy handshake
 // values of Module1. It copies nothing itself and touches no data table.
 //
-// A page that offers "Copy To" goes through dialogs/CopyHandshake.h: its menu
+// A page that offers "Copy To" goes through pages/CopyHandshake.h: its menu
 // handler calls copyflow::AskCopy(kind, timer), which opens this dialog for
 // the Module1::CopyKind and starts the page's copy timer; each tick of that
 // timer asks copyflow::TakeAnswer(timer) and, on Confirmed, copies and ends

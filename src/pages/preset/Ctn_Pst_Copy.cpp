@@ -1,30 +1,22 @@
 // Preset copy: "Copy To" on the preset list asks the copy dialog for a part
 // and a destination; the copy poll timer's first tick after the dialog closed
 // carries out the plan for the row selected at that moment.
-#include <QMenu>
-
-#include "dialogs/CopyHandshake.h"
 #include "framework/MainSeam.h"
 #include "model/Module1.h"
+#include "pages/CopyHandshake.h"
 #include "pages/preset/Ctn_Pst.h"
 #include "pages/preset/PresetRules.h"
 
 using namespace Module1;
 
-namespace {
-
-const QString CopyTo = QStringLiteral("Copy To");
-
-}  // namespace
-
 void Ctn_Pst::Lbx_PstPst_ConstructContextualMenu(QMenu& base, int, int)
 {
-    base.addAction(CopyTo);
+    copyflow::AddCopyTo(base);
 }
 
 bool Ctn_Pst::Lbx_PstPst_ContextualMenuAction(const QString& item)
 {
-    if (item != CopyTo)
+    if (!copyflow::IsCopyTo(item))
         return false;
     copyflow::AskCopy(CopyPreset, Tmr_CopyPst);
     return true;

@@ -92,7 +92,7 @@ void Ctn_Pst::FillBpmVol()
 {
     const uint8_t* rec = ShownRecord();
     // A code outside 39..211 selects nothing.
-    Dcb_PstBpm->SetSelectedRowIndex(rec ? pst::TempoRow(rec[records::preset::Tempo]) : -1);
+    Dcb_PstBpm->SetSelectedRowIndex(rec ? pages::TempoRow(rec[records::preset::Tempo]) : -1);
 }
 
 void Ctn_Pst::Lbx_PstPst_Change()
@@ -151,11 +151,11 @@ void Ctn_Pst::Txf_PstPstTtl_KeyUp(int)
 
 void Ctn_Pst::Dcb_PstBpm_SelectionChanged()
 {
-    const int r = pages::ActableRow(Dcb_PstBpm, PstDisplaying);
+    const int code = pages::TempoCode(pages::ActableRow(Dcb_PstBpm, PstDisplaying));
     uint8_t* rec = ShownRecord();
-    if (r < 0 || !rec)
+    if (code < 0 || !rec)
         return;
-    rec[records::preset::Tempo] = static_cast<uint8_t>(pst::TempoCode(r));
+    rec[records::preset::Tempo] = static_cast<uint8_t>(code);
 }
 
 void Ctn_Pst::ResetRows()

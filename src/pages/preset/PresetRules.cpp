@@ -13,11 +13,6 @@ namespace palette = fw::palette;
 namespace preset = Module1::records::preset;
 namespace switches = Module1::records::switches;
 
-int TempoRow(int64_t code)
-{
-    return code >= 39 && code <= 211 ? static_cast<int>(code - 39) : -1;
-}
-
 bool CanToggle(int64_t normalType, int64_t normalParam)
 {
     return normalType == switches::TypeIa && (normalParam & 0x0F) == 0;

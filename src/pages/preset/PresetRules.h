@@ -15,11 +15,6 @@ namespace pst {
 inline constexpr int PresetRows = Module1::records::PresetRows;  // the presets and the global preset
 inline constexpr int GlobalPreset = Module1::records::GlobalPreset;
 
-// Tempo code 39 ("Global"), 40..209, 210 ("Same"), 211 ("None") <-> rows 0..172.
-inline constexpr int TempoRowCount = 173;
-int TempoRow(int64_t code);
-inline int64_t TempoCode(int row) { return row + 39; }
-
 // IA combination: a switch may be toggled by a preset when its Normal section
 // is IA (byte 0 = 2) with SW Action "Latched", Pst Change "Link/Pst" and
 // bit 3 clear (low nibble of byte 1 = 0).

@@ -1,31 +1,24 @@
 // Song and setlist copy: "Copy To" on the song or setlist list asks the copy
 // dialog for a destination; the copy poll timer's first tick after the
 // dialog closed copies the row selected at that moment onto it.
-#include <QMenu>
 #include <cstring>
 
-#include "dialogs/CopyHandshake.h"
 #include "model/Module1.h"
 #include "model/Records.h"
+#include "pages/CopyHandshake.h"
 #include "pages/songs/Ctn_Ss.h"
 #include "pages/songs/SongRows.h"
 
 using namespace Module1;
 
-namespace {
-
-const QString CopyTo = QStringLiteral("Copy To");
-
-}  // namespace
-
 void Ctn_Ss::Lbx_SsSng_ConstructContextualMenu(QMenu& base, int, int)
 {
-    base.addAction(CopyTo);
+    copyflow::AddCopyTo(base);
 }
 
 bool Ctn_Ss::Lbx_SsSng_ContextualMenuAction(const QString& itemText)
 {
-    if (itemText != CopyTo)
+    if (!copyflow::IsCopyTo(itemText))
         return false;
     copyflow::AskCopy(CopySong, Tmr_CopySng);
     return true;
@@ -33,12 +26,12 @@ bool Ctn_Ss::Lbx_SsSng_ContextualMenuAction(const QString& itemText)
 
 void Ctn_Ss::Lbx_SsSet_ConstructContextualMenu(QMenu& base, int, int)
 {
-    base.addAction(CopyTo);
+    copyflow::AddCopyTo(base);
 }
 
 bool Ctn_Ss::Lbx_SsSet_ContextualMenuAction(const QString& itemText)
 {
-    if (itemText != CopyTo)
+    if (!copyflow::IsCopyTo(itemText))
         return false;
     copyflow::AskCopy(CopySetlist, Tmr_CopySet);
     return true;

@@ -95,7 +95,7 @@ int Ctn_Ss::SlotTempoRow(int song, int64_t slot) const
 {
     if (songs::SongRow(song) < 0 || !PstSlotShown(slot))
         return -1;
-    return songs::TempoRow(songs::PresetSlotAt(DataSng[song], slot)[songs::SlotTempo]);
+    return pages::TempoRow(songs::PresetSlotAt(DataSng[song], slot)[songs::SlotTempo]);
 }
 
 int Ctn_Ss::AvPstRowOfSlot(int64_t slot) const

@@ -4,6 +4,7 @@
 #include "model/Module1.h"
 #include "model/Records.h"
 #include "pages/PageGuard.h"
+#include "pages/PageTools.h"
 #include "pages/songs/Ctn_Ss.h"
 #include "pages/songs/SongRows.h"
 
@@ -60,13 +61,12 @@ void Ctn_Ss::Lbx_SsAvPst_DoubleClick()
 
 void Ctn_Ss::Dcb_SngBpm_SelectionChanged()
 {
-    const int k = pages::ActableRow(Dcb_SngBpm, SsDisplaying);
-    if (k < 0)
+    const int code = pages::TempoCode(pages::ActableRow(Dcb_SngBpm, SsDisplaying));
+    if (code < 0)
         return;
     if (songs::SongRow(RowSng) < 0 || !PstSlotShown(RowPstInSng))
         return;
-    songs::PresetSlotAt(DataSng[RowSng], RowPstInSng)[songs::SlotTempo] =
-        static_cast<uint8_t>(k + songs::TempoCodeFirst);
+    songs::PresetSlotAt(DataSng[RowSng], RowPstInSng)[songs::SlotTempo] = static_cast<uint8_t>(code);
 }
 
 void Ctn_Ss::Txf_SsSngTtl_KeyUp()

@@ -26,11 +26,6 @@ int PresetRow(int64_t p) { return RowIn(p, PresetCount); }
 int SongRow(int64_t s) { return RowIn(s, SongCount); }
 int SetlistRow(int64_t t) { return RowIn(t, SetlistCount); }
 
-int TempoRow(int64_t code)
-{
-    return code >= TempoCodeFirst && code <= TempoCodeLast ? static_cast<int>(code - TempoCodeFirst) : -1;
-}
-
 QStringList SongListRow(int s, const QString& title)
 {
     return {" S." + pages::Digits(s + 1, 3), title};

@@ -19,8 +19,6 @@ inline constexpr int PresetCount = Module1::records::PresetCount;  // the global
 inline constexpr int SetlistCount = Module1::records::setlist::Count;
 inline constexpr int SongSlots = Module1::records::setlist::Slots;
 inline constexpr int PresetSlots = Module1::records::song::Slots;
-inline constexpr int TempoCodeFirst = 39;  // "Global"
-inline constexpr int TempoCodeLast = 211;  // "None"
 
 // The presets-per-song count byte, limited to the slots a song record holds.
 int SlotsInUse(uint8_t countByte);
@@ -51,8 +49,6 @@ inline constexpr int SlotTempo = Module1::records::song::SlotTempo;
 int PresetRow(int64_t p);
 int SongRow(int64_t s);
 int SetlistRow(int64_t t);
-// The tempo popup's row for a tempo code, -1 outside 39..211.
-int TempoRow(int64_t code);
 
 // The rows of the four number-and-title lists.
 QStringList SongListRow(int s, const QString& title);     // " S.001" | title

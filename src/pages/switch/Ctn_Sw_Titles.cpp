@@ -1,20 +1,13 @@
 // Switch and page titles, and the copy of a switch onto another.
-#include <QMenu>
 #include <cstring>
 
-#include "dialogs/CopyHandshake.h"
 #include "framework/MainSeam.h"
 #include "model/Module1.h"
 #include "model/Records.h"
+#include "pages/CopyHandshake.h"
 #include "pages/switch/Ctn_Sw.h"
 
 using namespace Module1;
-
-namespace {
-
-const QString CopyTo = QStringLiteral("Copy To");
-
-}  // namespace
 
 // ---- titles -------------------------------------------------------------------
 
@@ -57,12 +50,12 @@ void Ctn_Sw::TxF_SwPgTtl_KeyUp()
 
 void Ctn_Sw::Ovl_SwSw_ConstructContextualMenu(QMenu& base)
 {
-    base.addAction(CopyTo);
+    copyflow::AddCopyTo(base);
 }
 
 bool Ctn_Sw::Ovl_SwSw_ContextualMenuAction(const QString& item)
 {
-    if (item != CopyTo)
+    if (!copyflow::IsCopyTo(item))
         return false;
     // The copy takes the shown switch; the right press has selected it.
     copyflow::AskCopy(CopySwitch, Tmr_CopySw);

@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "PresetFixture.h"
-#include "pages/preset/PresetRules.h"
+#include "pages/PageTools.h"
 
 using namespace Module1;
 using support::ByteChange;
@@ -430,7 +430,7 @@ void TestPresetPage::tempoCodesAndRows()
     const std::vector<uint8_t> stored = Snapshot();
     drive::ClickCell(p->Lbx_PstPst, 4);
 
-    QCOMPARE(pst::TempoRow(code), row);
+    QCOMPARE(pages::TempoRow(code), row);
     QCOMPARE(p->Dcb_PstBpm->SelectedRowIndex(), row);
     QCOMPARE(p->Dcb_PstBpm->SelectedRowText(), text);
     QCOMPARE(ChangedBytes(stored), QList<ByteChange>{});  // showing it keeps it

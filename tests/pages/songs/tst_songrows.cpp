@@ -1,5 +1,6 @@
 // What stored numbers show on the song and setlist page: the slot texts and
-// the rows and popup items they select, at and beyond the tables' ends.
+// the rows they select, at and beyond the tables' ends. The tempo popup's
+// rows are the shared tempo rule's (tst_temporows).
 #include <QtTest>
 
 #include "pages/songs/SongRows.h"
@@ -38,10 +39,6 @@ private slots:
 
     void bounds()
     {
-        const QList<QPair<int, int>> tempo{{0, -1}, {38, -1}, {39, 0}, {40, 1}, {209, 170}, {210, 171}, {211, 172},
-                                           {212, -1}, {255, -1}};
-        for (const auto& [code, row] : tempo)
-            QCOMPARE(songs::TempoRow(code), row);
         const QList<QPair<int, int>> counts{{0, 0}, {3, 3}, {6, 6}, {7, 6}, {11, 6}, {255, 6}};
         for (const auto& [count, used] : counts)
             QCOMPARE(songs::SlotsInUse(uint8_t(count)), used);

@@ -5,7 +5,16 @@
 #include "framework/Timer.h"
 #include "model/Module1.h"
 
+class QMenu;
+class QString;
+
 namespace copyflow {
+
+// The context-menu item that starts a copy, the same on every page that
+// offers one: the menu builder adds it, the menu handler tests the chosen
+// item's text with IsCopyTo and asks only when it is this one.
+void AddCopyTo(QMenu& menu);
+bool IsCopyTo(const QString& item);
 
 // Opens the copy dialog for `kind` and returns once it has closed; then
 // starts `poll`, the page's copy timer, which looks for the answer.

@@ -1,12 +1,14 @@
-// The copy handshake as the pages use it: asking the dialog, then taking its
-// answer on the poll's ticks.
+// The copy handshake as the pages use it: the menu item that starts it,
+// asking the dialog, then taking its answer on the poll's ticks.
 #include <QtTest>
 
-#include "dialogs/CopyHandshake.h"
+#include <QMenu>
+
 #include "dialogs/WindowCopy.h"
 #include "framework/MainSeam.h"
 #include "framework/Timer.h"
 #include "model/Module1.h"
+#include "pages/CopyHandshake.h"
 #include "support/RecordingMain.h"
 
 using namespace Module1;
@@ -20,6 +22,36 @@ class TestCopyHandshake : public QObject {
 
 private slots:
     void init() { Module1::ResetForTests(); }
+
+    // The pages' menus carry the one item "Copy To", and their handlers take
+    // the item the menu shows.
+    void copyToMenu()
+    {
+        QMenu menu;
+        copyflow::AddCopyTo(menu);
+        QCOMPARE(menu.actions().size(), 1);
+        QCOMPARE(menu.actions()[0]->text(), QStringLiteral("Copy To"));
+        QVERIFY(copyflow::IsCopyTo(menu.actions()[0]->text()));
+    }
+
+    // No other item starts a copy, a near miss included.
+    void otherItems_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("other case") << "Copy to";
+        QTest::newRow("leading blank") << " Copy To";
+        QTest::newRow("trailing blank") << "Copy To ";
+        QTest::newRow("with mnemonic") << "&Copy To";
+        QTest::newRow("shorter") << "Copy";
+        QTest::newRow("another item") << "Paste";
+        QTest::newRow("empty") << "";
+    }
+
+    void otherItems()
+    {
+        QFETCH(QString, item);
+        QVERIFY(!copyflow::IsCopyTo(item));
+    }
 
     // Every value the handshake may hold: no answer leaves the poll running
     // and the value as it is; any other is used up and ends the poll, and

@@ -1,11 +1,28 @@
-#include "dialogs/CopyHandshake.h"
+#include "pages/CopyHandshake.h"
 
+#include <QMenu>
 #include <QString>
 
 #include "dialogs/WindowCopy.h"
 #include "framework/MainSeam.h"
 
 namespace copyflow {
+
+namespace {
+
+const QString CopyTo = QStringLiteral("Copy To");
+
+}  // namespace
+
+void AddCopyTo(QMenu& menu)
+{
+    menu.addAction(CopyTo);
+}
+
+bool IsCopyTo(const QString& item)
+{
+    return item == CopyTo;
+}
 
 void AskCopy(Module1::CopyKind kind, fw::Timer* poll)
 {
