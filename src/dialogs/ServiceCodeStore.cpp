@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -36,6 +37,10 @@ constexpr int SaltBytes = 16;
 constexpr int MostSaltBytes = 1024;
 // The file holds four short lines; anything much bigger is not ours.
 constexpr qint64 MostSettingsBytes = 64 * 1024;
+// How long a lock that another live process holds on the settings file is
+// waited for before the write is given up.
+constexpr int LockWaitMs = 3000;
+int s_lockWaitMs = LockWaitMs;
 
 // The settings file itself, with no fallback files: only the file that Store
 // made private holds the hash. Constructing QSettings already reads the file,
@@ -117,13 +122,23 @@ struct OwnedFd {
     }
 };
 
+// The lock QSettings takes beside the settings file while it writes.
+QString LockPath(const QString& path)
+{
+    return QFileInfo(path).absoluteFilePath() + QStringLiteral(".lock");
+}
+
 // Makes the settings folder and file this user's alone before anything is
 // written: the folder is made 0700 and the file 0600 from the start, so that
 // neither is ever readable by others whatever the umask, and neither may be a
 // symbolic link, someone else's, or anything but a folder and one regular
 // file, so that the write cannot be led anywhere else. The folders above are
 // the user's own choice.
-bool MakePrivate(const QString& path, QString* why, bool* made)
+// The settings lock is taken into `lock` before the file is touched.
+// QLockFile waits for ever on anything there but a regular file (it reads a
+// FIFO; it retries a folder or a dangling link without end), so such a name
+// is refused first, and a live holder is waited for a few seconds only.
+bool MakePrivate(const QString& path, QString* why, bool* made, QLockFile& lock)
 {
     *made = false;
     auto refuse = [&](const QString& what) {
@@ -153,6 +168,29 @@ bool MakePrivate(const QString& path, QString* why, bool* made)
         return refuse(QStringLiteral("its folder belongs to someone else"));
     if ((st.st_mode & 077) != 0 && ::fchmod(dir.fd, 0700) != 0)
         return failed("its folder cannot be made private");
+
+    const QString lockName = QFileInfo(LockPath(path)).fileName();
+    if (::fstatat(dir.fd, QFile::encodeName(lockName).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (S_ISLNK(st.st_mode))
+            return refuse(QStringLiteral("its lock file %1 is a symbolic link").arg(lockName));
+        if (!S_ISREG(st.st_mode))
+            return refuse(QStringLiteral("its lock file %1 is not a regular file").arg(lockName));
+        if (st.st_uid != ::geteuid())
+            return refuse(QStringLiteral("its lock file %1 belongs to someone else").arg(lockName));
+    } else if (errno != ENOENT) {
+        return failed("its lock file cannot be read");
+    }
+    errno = 0;
+    if (!lock.tryLock(s_lockWaitMs)) {
+        if (lock.error() == QLockFile::LockFailedError)
+            return refuse(QStringLiteral("the settings file is in use"));
+        // Said as a failed write of the file itself is (a full disk, say).
+        if (why)
+            *why = errno != 0 ? QStringLiteral("cannot write %1: %2")
+                                    .arg(path, QString::fromLocal8Bit(std::strerror(errno)))
+                              : QStringLiteral("cannot write %1").arg(path);
+        return false;
+    }
 
     const QByteArray fileName = QFile::encodeName(info.fileName());
     const int flags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
@@ -217,7 +255,8 @@ bool Store(const QString& code, QString* why)
 
     const QString path = SettingsPath();
     bool made = false;
-    if (!MakePrivate(path, why, &made))
+    QLockFile lock(LockPath(path));
+    if (!MakePrivate(path, why, &made, lock))
         return false;
     const std::unique_ptr<QSettings> s = OpenSettings(path);
     const int iterations = s_iterations;
@@ -227,6 +266,9 @@ bool Store(const QString& code, QString* why)
     s->setValue(QStringLiteral("Salt"), QString::fromLatin1(salt.toBase64()));
     s->setValue(QStringLiteral("Hash"), QString::fromLatin1(Derive(code, salt, iterations).toBase64()));
     s->endGroup();
+    // QSettings takes the same lock itself and would wait for ours for good:
+    // it is let go only now, when the write follows at once.
+    lock.unlock();
     // QSettings keeps the reason to itself; the call that failed left it in
     // errno.
     errno = 0;
@@ -249,6 +291,11 @@ bool Store(const QString& code, QString* why)
 void SetIterationsForTests(int iterations)
 {
     s_iterations = iterations > 0 ? std::min(iterations, MostIterations) : Iterations;
+}
+
+void SetLockWaitForTests(int milliseconds)
+{
+    s_lockWaitMs = milliseconds > 0 ? milliseconds : LockWaitMs;
 }
 
 }  // namespace ServiceCode

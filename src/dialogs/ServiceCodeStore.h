@@ -20,10 +20,14 @@ bool IsConfigured();
 // while none is configured. Compared in constant time.
 bool Matches(const QString& typed);
 // Stores the hash of `code` when it is exactly 8 decimal digits; otherwise,
-// or when the file cannot be written safely, stores nothing and says why.
+// or when the file cannot be written safely or is in use for more than a few
+// seconds, stores nothing, leaves the folder as it was and says why.
 bool Store(const QString& code, QString* why = nullptr);
 // Tests only: the iteration count of the hashes Store writes from now on
 // (each hash keeps its own count); 0 or less gives the real count back.
 void SetIterationsForTests(int iterations);
+// Tests only: how long Store waits for a settings lock that another live
+// process holds; 0 or less gives the real wait back.
+void SetLockWaitForTests(int milliseconds);
 
 }  // namespace ServiceCode

@@ -4,21 +4,27 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSysInfo>
 #include <QTest>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
 
+#include "NamedPipe.h"
 #include "SecretSupport.h"
 #include "core/TerminalReader.h"
 #include "dialogs/ServiceCodeStore.h"
@@ -27,6 +33,9 @@ namespace {
 
 // Hashes quick to make; one test and the program itself use the real count.
 constexpr int QuickIterations = 1000;
+// A held settings lock given up on soon; the program itself waits the real
+// time.
+constexpr int QuickLockWaitMs = 100;
 
 QString RandomCode()
 {
@@ -121,6 +130,13 @@ private slots:
     void terminalDoesNotEchoTheCode();
     void interruptedPromptGivesTheEchoBack();
     void theProgramSetsTheCode();
+    void unsafeLockNamesAreRefused_data();
+    void unsafeLockNamesAreRefused();
+    void heldLockIsGivenUp_data();
+    void heldLockIsGivenUp();
+    void theProgramGivesUpOnAHeldLock();
+    void leftLocksAreTakenOver_data();
+    void leftLocksAreTakenOver();
 };
 
 void TestServiceCode::init()
@@ -627,11 +643,280 @@ void TestServiceCode::theProgramSetsTheCode()
     QVERIFY(!ReadAll(path).contains(code.toLatin1()));
 }
 
+// What a folder holds: each name with its kind and, for a link, where it
+// points.
+QStringList Listing(const QString& folder)
+{
+    QStringList out;
+    const auto filter = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QString& name : QDir(folder).entryList(filter, QDir::Name)) {
+        const QByteArray full = QFile::encodeName(folder + QLatin1Char('/') + name);
+        struct stat st {};
+        QString kind = QStringLiteral("unreadable");
+        if (::lstat(full.constData(), &st) == 0) {
+            if (S_ISLNK(st.st_mode)) {
+                char target[4096];
+                const ssize_t n = ::readlink(full.constData(), target, sizeof target);
+                kind = QStringLiteral("link to ") + QFile::decodeName(QByteArray(target, n > 0 ? n : 0));
+            } else {
+                kind = S_ISREG(st.st_mode)   ? QStringLiteral("file")
+                       : S_ISDIR(st.st_mode) ? QStringLiteral("folder")
+                       : S_ISFIFO(st.st_mode) ? QStringLiteral("fifo")
+                                              : QStringLiteral("other");
+            }
+        }
+        out << name + QLatin1Char(' ') + kind;
+    }
+    return out;
+}
+
+// The code twice, as a technician types it.
+QByteArray TypedTwice(const QString& code)
+{
+    return code.toLatin1() + '\n' + code.toLatin1() + '\n';
+}
+
+struct Ran {
+    bool ended;  // false: still running after half a minute, then ended
+    int status;
+    QByteArray said;
+};
+
+// The program with the setting option and `input` on its standard input.
+Ran RunSetting(const QByteArray& input)
+{
+    QProcess p;
+    p.setProcessEnvironment(QProcessEnvironment::systemEnvironment());  // this run's settings folder
+    p.start(Program(), {QStringLiteral("--set-service-code")});
+    if (!p.waitForStarted())
+        return {false, -1, {}};
+    p.write(input);
+    p.closeWriteChannel();
+    const bool ended = p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit;
+    if (!ended) {
+        p.kill();
+        p.waitForFinished();
+    }
+    return {ended, p.exitCode(), p.readAllStandardError() + p.readAllStandardOutput()};
+}
+
+// The command's own code in this process, so the test's lock wait applies.
+Ran SetHere(const QByteArray& input)
+{
+    std::FILE* in = std::tmpfile();
+    std::FILE* messages = std::tmpfile();
+    if (!in || !messages)
+        return {false, -1, {}};
+    std::fwrite(input.constData(), 1, size_t(input.size()), in);
+    std::rewind(in);
+    const int status = ServiceCode::SetFromInput(0, in, messages);
+    const QByteArray said = Contents(messages);
+    std::fclose(in);
+    std::fclose(messages);
+    return {true, status, said};
+}
+
+QString LockPath()
+{
+    return ServiceCode::SettingsPath() + QStringLiteral(".lock");
+}
+
+void TestServiceCode::unsafeLockNamesAreRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("earlier");  // a code stored before
+    QTest::addColumn<QString>("reason");
+    const QString notAFile = QStringLiteral("is not a regular file");
+    const QString aLink = QStringLiteral("is a symbolic link");
+    const struct {
+        const char* row;
+        const char* kind;
+        QString reason;
+    } kinds[] = {
+        {"a FIFO, whose read would wait for ever", "fifo", notAFile},
+        {"a folder", "folder", notAFile},
+        {"a link to nothing", "dangling", aLink},
+        {"a link to a file elsewhere", "link", aLink},
+        {"someone else's file", "others", QStringLiteral("belongs to someone else")},
+    };
+    for (const auto& k : kinds)
+        for (const bool earlier : {false, true})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(k.row),
+                                                                   earlier ? QStringLiteral("over a stored code")
+                                                                           : QStringLiteral("no code before"))))
+                << QString::fromLatin1(k.kind) << earlier << k.reason;
+}
+
+// A lock name that QSettings would wait on for ever: the program says why at
+// once, and the folder stays as it was found, with no empty settings file and
+// no lock of its own left behind. The code stored before still unlocks the
+// window, read without a wait.
+void TestServiceCode::unsafeLockNamesAreRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, earlier);
+    QFETCH(QString, reason);
+    QVERIFY2(QFileInfo::exists(Program()), "build the krq7-editor target first");
+    if (kind == QLatin1String("others") && ::geteuid() != 0)
+        QSKIP("only root can give a file to someone else");
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString elsewhere = QFileInfo(folder).absolutePath() + QStringLiteral("/elsewhere");
+    QVERIFY(QDir(elsewhere).removeRecursively());
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(QDir().mkpath(folder));
+    const QString code = RandomCode();
+    if (earlier)
+        QVERIFY(ServiceCode::Store(code));
+    const QByteArray stored = ReadAll(path);
+    const QString lock = LockPath();
+    const QByteArray lockName = QFile::encodeName(lock);
+
+    std::unique_ptr<support::NamedPipe> pipe;
+    if (kind == QLatin1String("fifo")) {
+        pipe = std::make_unique<support::NamedPipe>(lock);
+        QVERIFY(pipe->Made());
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(lock));
+    } else if (kind == QLatin1String("dangling")) {
+        QVERIFY(QFile::link(elsewhere + QStringLiteral("/nothing"), lock));
+    } else if (kind == QLatin1String("link")) {
+        WriteAll(elsewhere + QStringLiteral("/kept"), "kept\n");
+        QVERIFY(QFile::link(elsewhere + QStringLiteral("/kept"), lock));
+    } else {
+        WriteAll(lock, "1\nkrq7-editor\nelsewhere\n");
+        QVERIFY(::chown(lockName.constData(), 65534, 65534) == 0);
+    }
+    const QStringList before = Listing(folder) + Listing(elsewhere);
+
+    const Ran ran = RunSetting(TypedTwice(RandomCode()));
+    QVERIFY2(ran.ended, "the program hung");
+    QCOMPARE(ran.status, 1);
+    QCOMPARE(QString::fromLocal8Bit(ran.said),
+             QStringLiteral("krq7-editor: cannot write %1: its lock file krq7-editor.ini.lock %2; nothing stored.\n")
+                 .arg(path, reason));
+    QCOMPARE(Listing(folder) + Listing(elsewhere), before);
+    QCOMPARE(ReadAll(path), stored);
+    if (kind == QLatin1String("link"))
+        QCOMPARE(ReadAll(elsewhere + QStringLiteral("/kept")), QByteArray("kept\n"));
+
+    QCOMPARE(ServiceCode::IsConfigured(), earlier);
+    QCOMPARE(ServiceCode::Matches(code), earlier);
+    if (pipe)
+        QVERIFY2(!pipe->Froze(), "something waited on the lock");
+    pipe.reset();
+    QVERIFY(QFile::remove(lock) || QDir().rmdir(lock));
+    QVERIFY(QDir(elsewhere).removeRecursively());
+}
+
+void TestServiceCode::heldLockIsGivenUp_data()
+{
+    QTest::addColumn<bool>("earlier");  // a code stored before
+    QTest::newRow("no code before") << false;
+    QTest::newRow("over a stored code") << true;
+}
+
+// Another writer holds the lock: given up after a while with the reason,
+// nothing changed; once it is let go, the code is set and no lock is left.
+void TestServiceCode::heldLockIsGivenUp()
+{
+    QFETCH(bool, earlier);
+    const QString folder = QFileInfo(path).absolutePath();
+    QVERIFY(QDir().mkpath(folder));
+    const QString code = RandomCode();
+    if (earlier)
+        QVERIFY(ServiceCode::Store(code));
+    const QByteArray stored = ReadAll(path);
+    QLockFile other(LockPath());
+    QVERIFY(other.tryLock(0));
+    const QStringList before = Listing(folder);
+
+    const QString refused = RandomCode();
+    const Ran ran = SetHere(TypedTwice(refused));
+    QCOMPARE(ran.status, 1);
+    QCOMPARE(QString::fromLocal8Bit(ran.said),
+             QStringLiteral("krq7-editor: cannot write %1: the settings file is in use; nothing stored.\n").arg(path));
+    QCOMPARE(Listing(folder), before);
+    QCOMPARE(ReadAll(path), stored);
+    QCOMPARE(ServiceCode::Matches(code), earlier);
+    QVERIFY(!ServiceCode::Matches(refused));
+
+    other.unlock();
+    const QString later = RandomCode();
+    QCOMPARE(SetHere(TypedTwice(later)).status, 0);
+    QVERIFY(ServiceCode::Matches(later));
+    QCOMPARE(Listing(folder), QStringList{QStringLiteral("krq7-editor.ini file")});
+}
+
+// The program as installed, with its real wait, while this test holds the
+// lock; then a normal run of it, which leaves no lock behind.
+void TestServiceCode::theProgramGivesUpOnAHeldLock()
+{
+    QVERIFY2(QFileInfo::exists(Program()), "build the krq7-editor target first");
+    const QString folder = QFileInfo(path).absolutePath();
+    QVERIFY(QDir().mkpath(folder));
+    QLockFile other(LockPath());
+    QVERIFY(other.tryLock(0));
+    const QStringList before = Listing(folder);
+
+    const Ran refused = RunSetting(TypedTwice(RandomCode()));
+    QVERIFY2(refused.ended, "the program hung");
+    QCOMPARE(refused.status, 1);
+    QVERIFY2(refused.said.contains(": the settings file is in use; nothing stored."), refused.said.constData());
+    QCOMPARE(Listing(folder), before);
+    QVERIFY(!ServiceCode::IsConfigured());
+
+    other.unlock();
+    const QString code = RandomCode();
+    const Ran ran = RunSetting(TypedTwice(code));
+    QVERIFY2(ran.ended, "the program hung");
+    QCOMPARE(ran.status, 0);
+    QVERIFY(ServiceCode::Matches(code));
+    QCOMPARE(Listing(folder), QStringList{QStringLiteral("krq7-editor.ini file")});
+}
+
+void TestServiceCode::leftLocksAreTakenOver_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::newRow("no lock") << QStringLiteral("none");
+    QTest::newRow("the lock of a process that has ended") << QStringLiteral("ended");
+    QTest::newRow("an empty lock from long ago") << QStringLiteral("old");
+}
+
+// A lock that nobody holds any more (the program that made it was killed)
+// does not stop the code from being set, and is gone afterwards.
+void TestServiceCode::leftLocksAreTakenOver()
+{
+    QFETCH(QString, left);
+    const QString folder = QFileInfo(path).absolutePath();
+    QVERIFY(QDir().mkpath(folder));
+    const QString lock = LockPath();
+    if (left == QLatin1String("ended")) {
+        const pid_t gone = ::fork();
+        if (gone == 0)
+            ::_exit(0);
+        QVERIFY(gone > 0);
+        QCOMPARE(::waitpid(gone, nullptr, 0), gone);
+        WriteAll(lock, QByteArray::number(gone) + "\nkrq7-editor\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    } else if (left == QLatin1String("old")) {
+        WriteAll(lock, QByteArray());
+        const timeval hourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+        QVERIFY(::utimes(QFile::encodeName(lock).constData(), hourAgo) == 0);
+    }
+
+    const QString code = RandomCode();
+    const Ran ran = SetHere(TypedTwice(code));
+    QCOMPARE(ran.status, 0);
+    QCOMPARE(ran.said, QByteArray("Service code stored.\n"));
+    QVERIFY(ServiceCode::Matches(code));
+    QCOMPARE(Listing(folder), QStringList{QStringLiteral("krq7-editor.ini file")});
+}
+
 int main(int argc, char** argv)
 {
     // The program started by the last test shares the folder.
     const support::OwnSettingsFolder settings;
     ServiceCode::SetIterationsForTests(QuickIterations);
+    ServiceCode::SetLockWaitForTests(QuickLockWaitMs);
     QCoreApplication app(argc, argv);
     TestServiceCode t;
     return QTest::qExec(&t, argc, argv);
