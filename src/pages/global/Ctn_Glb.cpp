@@ -82,9 +82,8 @@ void MakeCaptions(Ctn_Glb* page, QWidget* frame, std::span<const CaptionEntry> t
 void MakeHeadings(Ctn_Glb* page, QWidget* frame, std::span<const HeadingEntry> table, bool bold)
 {
     for (const HeadingEntry& e : table) {
-        fw::Look l = looks::Heading(e.left, e.top);
+        fw::Look l = looks::FixedHeading(e.left, e.top);
         l.bold = bold;
-        l.shrinkToFit = false;  // the page's headings keep their size
         page->*e.member = fw::MakeLabel(frame, QString::fromLatin1(e.text), l);
     }
 }

@@ -69,24 +69,6 @@ fw::RoundRect* Frame(QWidget* parent, const Look& place)
     return fw::MakeRoundRect(parent, place, looks::Frame);
 }
 
-// A caption the page rewrites: where this platform's font runs wider than the
-// design's the font shrinks to fit the longest text it will show, then the
-// caption takes its design text.
-fw::Label* FittedCaption(QWidget* parent, const char* text, const Look& l, const char* longest)
-{
-    fw::Label* c = fw::MakeLabel(parent, QString::fromLatin1(longest), l);
-    c->SetText(QString::fromLatin1(text));
-    return c;
-}
-
-// A popup with its one design item selected (before any handler is connected).
-fw::PopupMenu* PopupWithItem(QWidget* parent, const Look& l, const char* item)
-{
-    fw::PopupMenu* d = fw::MakePopup(parent, l, {QString::fromLatin1(item)});
-    d->SetSelectedRowIndex(0);
-    return d;
-}
-
 fw::Oval* SwitchOval(QWidget* frame, int n)
 {
     const SwitchEntry& e = Switches[n - 1];
@@ -125,13 +107,15 @@ fw::Label* XpdlLabel(QWidget* frame, int pedal, int k)
 {
     const XpdlEntry& e = Xpdl[k];
     const Look l = looks::Caption(e.left + pedal * XpdlShift, e.top, 65, 13, Qt::AlignRight);
-    return FittedCaption(frame, e.caption, l, k == 0 ? e.caption : XpdlCaptionLongest);
+    return fw::MakeFittedLabel(frame, QString::fromLatin1(e.caption), l,
+                               QString::fromLatin1(k == 0 ? e.caption : XpdlCaptionLongest));
 }
 
 fw::PopupMenu* XpdlPopup(QWidget* frame, int pedal, int k)
 {
     const XpdlEntry& e = Xpdl[k];
-    return PopupWithItem(frame, looks::Popup(e.left + XpdlPopupRight + pedal * XpdlShift, e.top, 155), e.item);
+    return fw::MakePopupWithItem(frame, looks::Popup(e.left + XpdlPopupRight + pedal * XpdlShift, e.top, 155),
+                                 QString::fromLatin1(e.item));
 }
 
 fw::PopupMenu* MidiPopup(QWidget* frame, int column)
@@ -143,8 +127,8 @@ fw::PopupMenu* MidiPopup(QWidget* frame, int column)
 fw::Label* MidiCaption(QWidget* frame, int column)
 {
     const MidiEntry& e = Midi[column];
-    return FittedCaption(frame, e.caption, looks::Caption(e.left, MidiCaptionTop, 60),
-                         column == 0 ? e.caption : MidiCaptionLongest);
+    return fw::MakeFittedLabel(frame, QString::fromLatin1(e.caption), looks::Caption(e.left, MidiCaptionTop, 60),
+                               QString::fromLatin1(column == 0 ? e.caption : MidiCaptionLongest));
 }
 
 // ---- handler tables ------------------------------------------------------------------
@@ -250,7 +234,7 @@ void Ctn_Pst::CreateControls1()
     title.text = palette::Black;
     Txf_PstPstTtl = fw::MakeTextField(Rr_BpmVol, title, palette::White, Module1::records::TitleBytes);
     Lbl_PstBpm = fw::MakeLabel(Rr_BpmVol, QStringLiteral("BPM"), looks::Caption(38, 450, 60, 13, Qt::AlignRight));
-    Dcb_PstBpm = PopupWithItem(Rr_BpmVol, looks::Popup(110, 450, 100), "  Preset");
+    Dcb_PstBpm = fw::MakePopupWithItem(Rr_BpmVol, looks::Popup(110, 450, 100), QStringLiteral("  Preset"));
     Lbl_PstPstTtl = fw::MakeLabel(Rr_BpmVol, QStringLiteral("Preset Title"), looks::Caption(36, 390, 123));
     Rr_PstMidi = Frame(this, looks::Box(290, 279, 860, 212));
     Lbx_PstMidi = fw::MakeList(Rr_PstMidi, looks::Data(310, 299, 820, 130), 5, {100, 150, 250, 150});

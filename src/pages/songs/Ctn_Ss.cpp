@@ -60,18 +60,11 @@ const ListEntry SetlistLists[] = {
     {&Ctn_Ss::Lbx_SsAvSng, looks::Data(780, 405, 340, 226), 100, nullptr},
 };
 
-// Labels are opaque.
-fw::Label* OpaqueLabel(QWidget* parent, const QString& text, const fw::Look& l)
-{
-    fw::Label* label = fw::MakeLabel(parent, text, l);
-    fw::PaintBackground(label);
-    return label;
-}
-
+// The page's labels are opaque.
 void MakeCaptions(Ctn_Ss& page, QWidget* frame, const auto& table)
 {
     for (const CaptionEntry& e : table)
-        page.*e.member = OpaqueLabel(frame, QString::fromLatin1(e.text), e.look);
+        page.*e.member = fw::MakeOpaqueLabel(frame, QString::fromLatin1(e.text), e.look);
 }
 
 // The selected row green with black text, other rows black (grey while
@@ -107,7 +100,7 @@ void MakeLists(Ctn_Ss& page, QWidget* frame, const auto& table)
 
 fw::Label* DoubleClickNote(QWidget* frame, int top)
 {
-    return OpaqueLabel(frame, QStringLiteral("Double-click"), looks::Note(1004, top, 100, 14, Qt::AlignRight));
+    return fw::MakeOpaqueLabel(frame, QStringLiteral("Double-click"), looks::Note(1004, top, 100, 14, Qt::AlignRight));
 }
 
 fw::TextField* TitleField(QWidget* frame, int top)
@@ -137,8 +130,8 @@ void Ctn_Ss::Layout()
 
 void Ctn_Ss::CreateControls()
 {
-    Llb_SsBg1 = OpaqueLabel(this, QStringLiteral("SONG"), looks::Heading(40, 11, 100));
-    Llb_SsBg2 = OpaqueLabel(this, QStringLiteral("SETLIST"), looks::Heading(40, 346, 100));
+    Llb_SsBg1 = fw::MakeOpaqueLabel(this, QStringLiteral("SONG"), looks::Heading(40, 11, 100));
+    Llb_SsBg2 = fw::MakeOpaqueLabel(this, QStringLiteral("SETLIST"), looks::Heading(40, 346, 100));
     CreateControlsSong();
     CreateControlsSetlist();
     // Designed on; the main window's open event switches them off.
@@ -151,8 +144,7 @@ void Ctn_Ss::CreateControlsSong()
     Rr_Comm1 = fw::MakeRoundRect(this, looks::Box(10, 35, 1140, 290), looks::Frame);
     MakeCaptions(*this, Rr_Comm1, SongCaptions);
     MakeLists(*this, Rr_Comm1, SongLists);
-    Dcb_SngBpm = fw::MakePopup(Rr_Comm1, looks::Popup(607, 180, 100), {QStringLiteral("  Preset")});
-    Dcb_SngBpm->SetSelectedRowIndex(0);
+    Dcb_SngBpm = fw::MakePopupWithItem(Rr_Comm1, looks::Popup(607, 180, 100), QStringLiteral("  Preset"));
     Label1 = DoubleClickNote(Rr_Comm1, 46);
     Txf_SsSngTtl = TitleField(Rr_Comm1, 274);
 }

@@ -160,14 +160,11 @@ void MakeNumbers(Ctn_Sw& page, std::initializer_list<int> switches)
 // The popups of a table, then their captions.
 void MakePopups(Ctn_Sw& page, QWidget* frame, const auto& table)
 {
+    for (const PopupEntry& e : table)
+        page.*e.popup = fw::MakePopupWithItem(frame, e.popupLook, QStringLiteral("Null"));
     for (const PopupEntry& e : table) {
-        fw::PopupMenu* d = fw::MakePopup(frame, e.popupLook, {QStringLiteral("Null")});
-        d->SetSelectedRowIndex(0);
-        page.*e.popup = d;
-    }
-    for (const PopupEntry& e : table) {
-        fw::Label* c = fw::MakeLabel(frame, QString::fromLatin1(e.longest ? e.longest : e.text), e.captionLook);
-        c->SetText(QString::fromLatin1(e.text));
+        fw::Label* c = fw::MakeFittedLabel(frame, QString::fromLatin1(e.text), e.captionLook,
+                                           QString::fromLatin1(e.longest ? e.longest : e.text));
         if (e.tip)
             c->setToolTip(QString::fromLatin1(e.tip));
         page.*e.caption = c;
