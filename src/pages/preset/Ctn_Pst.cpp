@@ -18,12 +18,12 @@ using fw::Look;
 
 // The oval of switch n (1..9), in page coordinates; its title label stands 40
 // left of and 30 above it.
-struct SwitchEntry {
+struct PstSwitchEntry {
     int left;
     int top;
 };
-constexpr SwitchEntry Switches[9] = {{350, 180}, {530, 180}, {710, 180}, {350, 75},  {710, 75},
-                                     {885, 180}, {885, 75},  {1055, 180}, {1055, 75}};
+constexpr PstSwitchEntry PstSwitches[9] = {{350, 180}, {530, 180}, {710, 180}, {350, 75},  {710, 75},
+                                           {885, 180}, {885, 75},  {1055, 180}, {1055, 75}};
 
 // A pedal's six settings: the caption, and 78 to its right the popup with its
 // design item. Pedal 2 repeats pedal 1, frame and heading too, 590 to the right.
@@ -43,12 +43,13 @@ constexpr int XpdlShift = 590;
 constexpr const char* XpdlCaptionLongest = "Max. Value";
 
 // The four MIDI popups below the message list, each with its caption above.
-struct MidiEntry {
+struct PstMidiEntry {
     int left;
     int width;
     const char* caption;
 };
-constexpr MidiEntry Midi[4] = {{412, 100, "Msg. Type"}, {559, 190, "Null"}, {811, 110, "Null"}, {959, 110, "Null"}};
+constexpr PstMidiEntry PstMidi[4] = {
+    {412, 100, "Msg. Type"}, {559, 190, "Null"}, {811, 110, "Null"}, {959, 110, "Null"}};
 constexpr int MidiCaptionTop = 432;
 constexpr int MidiPopupTop = 454;
 // The captions of MIDI popups 2..4 read, by message type, "Device", "Port",
@@ -71,13 +72,13 @@ fw::RoundRect* Frame(QWidget* parent, const Look& place)
 
 fw::Oval* SwitchOval(QWidget* frame, int n)
 {
-    const SwitchEntry& e = Switches[n - 1];
+    const PstSwitchEntry& e = PstSwitches[n - 1];
     return fw::MakeOval(frame, looks::Box(e.left, e.top, 40, 40));
 }
 
 fw::Label* SwitchLabel(QWidget* frame, int n)
 {
-    const SwitchEntry& e = Switches[n - 1];
+    const PstSwitchEntry& e = PstSwitches[n - 1];
     fw::Label* l =
         fw::MakeLabel(frame, QStringLiteral("None"), looks::Data(e.left - 40, e.top - 30, 120, 20, 13, Qt::AlignHCenter));
     l->setToolTip(QStringLiteral("Value"));
@@ -120,13 +121,13 @@ fw::PopupMenu* XpdlPopup(QWidget* frame, int pedal, int k)
 
 fw::PopupMenu* MidiPopup(QWidget* frame, int column)
 {
-    const MidiEntry& e = Midi[column];
+    const PstMidiEntry& e = PstMidi[column];
     return fw::MakePopup(frame, looks::Popup(e.left, MidiPopupTop, e.width));
 }
 
 fw::Label* MidiCaption(QWidget* frame, int column)
 {
-    const MidiEntry& e = Midi[column];
+    const PstMidiEntry& e = PstMidi[column];
     return fw::MakeFittedLabel(frame, QString::fromLatin1(e.caption), looks::Caption(e.left, MidiCaptionTop, 60),
                                QString::fromLatin1(column == 0 ? e.caption : MidiCaptionLongest));
 }

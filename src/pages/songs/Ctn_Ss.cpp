@@ -18,14 +18,14 @@ namespace {
 // This page's captions are larger than the kit's.
 constexpr int CaptionSize = 15;
 
-struct CaptionEntry {
+struct SsCaptionEntry {
     fw::Label* Ctn_Ss::*member;
     const char* text;
     fw::Look look;
 };
 
 // The labels of each frame, in the order the page creates them.
-const CaptionEntry SongCaptions[] = {
+const SsCaptionEntry SongCaptions[] = {
     {&Ctn_Ss::Llb_SsMd1, "Song List", looks::Caption(70, 45, 100, CaptionSize)},
     {&Ctn_Ss::Llb_SsMd2, "Presets In Song", looks::Caption(440, 45, 141, CaptionSize)},
     // Designed with a trailing carriage return.
@@ -33,7 +33,7 @@ const CaptionEntry SongCaptions[] = {
     {&Ctn_Ss::Llb_SsSm1, "Preset BPM In Song", looks::Caption(446, 180, 130, CaptionSize)},
     {&Ctn_Ss::Llb_SsSm2, "Song Title", looks::Caption(428, 274, 80, CaptionSize, Qt::AlignRight)},
 };
-const CaptionEntry SetlistCaptions[] = {
+const SsCaptionEntry SetlistCaptions[] = {
     {&Ctn_Ss::Llb_SsMd4, "Setlists", looks::Caption(70, 380, 100, CaptionSize)},
     {&Ctn_Ss::Llb_SsMd5, "Songs In Setlist", looks::Caption(440, 380, 154, CaptionSize)},
     {&Ctn_Ss::Llb_SsMd6, "Available Songs", looks::Caption(810, 380, 148, CaptionSize)},
@@ -61,9 +61,9 @@ const ListEntry SetlistLists[] = {
 };
 
 // The page's labels are opaque.
-void MakeCaptions(Ctn_Ss& page, QWidget* frame, const auto& table)
+void MakeSsCaptions(Ctn_Ss& page, QWidget* frame, const auto& table)
 {
-    for (const CaptionEntry& e : table)
+    for (const SsCaptionEntry& e : table)
         page.*e.member = fw::MakeOpaqueLabel(frame, QString::fromLatin1(e.text), e.look);
 }
 
@@ -142,7 +142,7 @@ void Ctn_Ss::CreateControls()
 void Ctn_Ss::CreateControlsSong()
 {
     Rr_Comm1 = fw::MakeRoundRect(this, looks::Box(10, 35, 1140, 290), looks::Frame);
-    MakeCaptions(*this, Rr_Comm1, SongCaptions);
+    MakeSsCaptions(*this, Rr_Comm1, SongCaptions);
     MakeLists(*this, Rr_Comm1, SongLists);
     Dcb_SngBpm = fw::MakePopupWithItem(Rr_Comm1, looks::Popup(607, 180, 100), QStringLiteral("  Preset"));
     Label1 = DoubleClickNote(Rr_Comm1, 46);
@@ -152,7 +152,7 @@ void Ctn_Ss::CreateControlsSong()
 void Ctn_Ss::CreateControlsSetlist()
 {
     Rr_Comm2 = fw::MakeRoundRect(this, looks::Box(10, 370, 1140, 290), looks::Frame);
-    MakeCaptions(*this, Rr_Comm2, SetlistCaptions);
+    MakeSsCaptions(*this, Rr_Comm2, SetlistCaptions);
     MakeLists(*this, Rr_Comm2, SetlistLists);
     Label2 = DoubleClickNote(Rr_Comm2, 380);
     Txf_SsSetTtl = TitleField(Rr_Comm2, 609);
