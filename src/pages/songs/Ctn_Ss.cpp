@@ -44,20 +44,20 @@ struct ListEntry {
     fw::ListBox* Ctn_Ss::*member;
     fw::Look look;
     int firstColumn;
-    // The list's drag flag: its rows can be dragged to another place, and
-    // paint grey while the flag is set. None for the available lists.
-    int64_t Ctn_Ss::*dragFlag;
+    // The editable lists: their rows can be dragged to another place. Not
+    // the available lists.
+    bool reorders;
 };
 
 const ListEntry SongLists[] = {
-    {&Ctn_Ss::Lbx_SsSng, looks::Data(40, 70, 340, 226), 100, &Ctn_Ss::DragSngIng},
-    {&Ctn_Ss::Lbx_SsPstInSng, looks::Data(410, 70, 340, 86), 60, &Ctn_Ss::DragPisIng},
-    {&Ctn_Ss::Lbx_SsAvPst, looks::Data(780, 70, 340, 226), 100, nullptr},
+    {&Ctn_Ss::Lbx_SsSng, looks::Data(40, 70, 340, 226), 100, true},
+    {&Ctn_Ss::Lbx_SsPstInSng, looks::Data(410, 70, 340, 86), 60, true},
+    {&Ctn_Ss::Lbx_SsAvPst, looks::Data(780, 70, 340, 226), 100, false},
 };
 const ListEntry SetlistLists[] = {
-    {&Ctn_Ss::Lbx_SsSet, looks::Data(40, 405, 340, 226), 100, &Ctn_Ss::DragSetIng},
-    {&Ctn_Ss::Lbx_SsSngInSet, looks::Data(410, 405, 340, 178), 75, &Ctn_Ss::DragSisIng},
-    {&Ctn_Ss::Lbx_SsAvSng, looks::Data(780, 405, 340, 226), 100, nullptr},
+    {&Ctn_Ss::Lbx_SsSet, looks::Data(40, 405, 340, 226), 100, true},
+    {&Ctn_Ss::Lbx_SsSngInSet, looks::Data(410, 405, 340, 178), 75, true},
+    {&Ctn_Ss::Lbx_SsAvSng, looks::Data(780, 405, 340, 226), 100, false},
 };
 
 // The page's labels are opaque.
@@ -85,15 +85,13 @@ void MakeLists(Ctn_Ss& page, QWidget* frame, const auto& table)
 {
     for (const ListEntry& e : table) {
         fw::ListBox* l = fw::MakeList(frame, e.look, 2, {e.firstColumn});
-        const bool reorders = e.dragFlag != nullptr;
-        l->SetAllowRowDragging(reorders);
-        l->SetAllowRowReordering(reorders);
+        l->SetAllowRowDragging(e.reorders);
+        l->SetAllowRowReordering(e.reorders);
         l->SetDropIndicatorVisible(true);
         l->setFocusPolicy(Qt::ClickFocus);
         // Rows as high as the list's font, so the designed heights show
         // whole rows (three preset slots in 86 pixels).
         l->verticalHeader()->setDefaultSectionSize(l->fontMetrics().height() + 4);
-        PaintRows(l, reorders ? &(page.*e.dragFlag) : nullptr);
         page.*e.member = l;
     }
 }
@@ -160,6 +158,13 @@ void Ctn_Ss::CreateControlsSetlist()
 
 void Ctn_Ss::ConnectHandlers()
 {
+    // Row painting; an editable list paints grey while a row of its own is dragged.
+    PaintRows(Lbx_SsSng, &DragSngIng);
+    PaintRows(Lbx_SsPstInSng, &DragPisIng);
+    PaintRows(Lbx_SsAvPst, nullptr);
+    PaintRows(Lbx_SsSet, &DragSetIng);
+    PaintRows(Lbx_SsSngInSet, &DragSisIng);
+    PaintRows(Lbx_SsAvSng, nullptr);
     connect(Lbx_SsSng, &fw::ListBox::Change, this, &Ctn_Ss::Lbx_SsSng_Change);
     connect(Lbx_SsPstInSng, &fw::ListBox::Change, this, &Ctn_Ss::Lbx_SsPstInSng_Change);
     connect(Lbx_SsAvPst, &fw::ListBox::DoublePressed, this, &Ctn_Ss::Lbx_SsAvPst_DoubleClick);
