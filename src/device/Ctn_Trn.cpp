@@ -25,15 +25,10 @@ fw::Look PopupCaption(int left, int top)
     return fw::looks::Text(left, top, 100, 13, Qt::AlignHCenter);
 }
 
+// Headings keep their design size and paint the page's black behind their text.
 fw::Label* Heading(QWidget* parent, const QString& text, int left, int top, int width)
 {
-    // The page's texts keep their design size: they never shrink to fit.
-    fw::Look look = fw::looks::Heading(left, top, width);
-    look.shrinkToFit = false;
-    fw::Label* l = fw::MakeLabel(parent, text, look);
-    // Headings are opaque: they paint the page's black behind their text.
-    fw::PaintBackground(l);
-    return l;
+    return fw::MakeOpaqueLabel(parent, text, fw::looks::FixedHeading(left, top, width));
 }
 
 fw::PushButton* Button(QWidget* parent, const QString& text, int left, int top)

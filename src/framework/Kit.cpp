@@ -44,6 +44,22 @@ Label* MakeLabel(QWidget* parent, const QString& text, const Look& l)
     return w;
 }
 
+Label* MakeFittedLabel(QWidget* parent, const QString& text, const Look& l, const QString& longest)
+{
+    Look fitted = l;
+    fitted.shrinkToFit = true;
+    Label* w = MakeLabel(parent, longest, fitted);
+    w->SetText(text);
+    return w;
+}
+
+Label* MakeOpaqueLabel(QWidget* parent, const QString& text, const Look& l)
+{
+    Label* w = MakeLabel(parent, text, l);
+    PaintBackground(w);
+    return w;
+}
+
 RoundRect* MakeRoundRect(QWidget* parent, const Look& l, const ShapeLook& s)
 {
     auto* w = new RoundRect(parent);
@@ -77,6 +93,13 @@ PopupMenu* MakePopup(QWidget* parent, const Look& l, const QStringList& items)
     w->setFocusPolicy(Qt::ClickFocus);
     for (const QString& t : items)
         w->AddRow(t);
+    return w;
+}
+
+PopupMenu* MakePopupWithItem(QWidget* parent, const Look& l, const QString& item)
+{
+    PopupMenu* w = MakePopup(parent, l, {item});
+    w->SetSelectedRowIndex(0);
     return w;
 }
 

@@ -47,11 +47,20 @@ struct ShapeLook {
 
 // One line of plain text (never rich text), vertically centred.
 Label* MakeLabel(QWidget* parent, const QString& text, const Look& l);
+// A caption whose text the page changes later: its font is shrunk to fit
+// `longest`, the longest text it will show, then it shows `text`.
+Label* MakeFittedLabel(QWidget* parent, const QString& text, const Look& l, const QString& longest);
+// A label that paints the page's black behind its text.
+Label* MakeOpaqueLabel(QWidget* parent, const QString& text, const Look& l);
 RoundRect* MakeRoundRect(QWidget* parent, const Look& l, const ShapeLook& s = {});
 Oval* MakeOval(QWidget* parent, const Look& l, const ShapeLook& s = {palette::Black, palette::White, 1.0, 0});
 Rectangle* MakeRectangle(QWidget* parent, const Look& l, const ShapeLook& s = {palette::Black, palette::White, 1.0, 0});
 // A popup with its design items; adding them selects nothing.
 PopupMenu* MakePopup(QWidget* parent, const Look& l, const QStringList& items = {});
+// A popup showing its one design item, selected, until the page first fills
+// it; the selection is made at once, so a handler connected afterwards never
+// sees it.
+PopupMenu* MakePopupWithItem(QWidget* parent, const Look& l, const QString& item);
 // A text field: `fill` is its background, l.text its text colour.
 TextField* MakeTextField(QWidget* parent, const Look& l, unsigned fill = palette::White, int maxChars = 0);
 PushButton* MakeButton(QWidget* parent, const QString& caption, const Look& l);

@@ -37,6 +37,15 @@ inline Look Heading(int left, int top, int width = 180)
     return l;
 }
 
+// A heading that keeps its design size, however wide this platform's font
+// runs.
+inline Look FixedHeading(int left, int top, int width = 180)
+{
+    Look l = Heading(left, top, width);
+    l.shrinkToFit = false;
+    return l;
+}
+
 // A note beside the controls: an italic caption, 14 by default.
 inline Look Note(int left, int top, int width, int size = 14, Qt::Alignment align = Qt::AlignLeft)
 {

@@ -1,5 +1,6 @@
 #include "framework/Controls.h"
 #include "framework/Kit.h"
+#include "framework/Looks.h"
 #include "framework/PopupMenu.h"
 
 #include <QAbstractItemView>
@@ -277,6 +278,91 @@ private slots:
         f.popup->SetRowTextAt(-1, QStringLiteral("x"));
         QCOMPARE(f.popup->RowCount(), 1);
         QCOMPARE(f.popup->RowTextAt(0), QStringLiteral("PS\n01"));
+    }
+
+    // A caption the page rewrites is fitted to the longest text it will
+    // show, not to its design text, whether its look asks to shrink or not.
+    void fittedLabel_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("longest");
+        QTest::addColumn<bool>("lookShrinks");
+        QTest::newRow("design text shorter") << "Null" << "Velocity" << true;
+        QTest::newRow("look that keeps its size") << "Null" << "Velocity" << false;
+    }
+
+    void fittedLabel()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, longest);
+        QFETCH(bool, lookShrinks);
+        QWidget page;
+        Look l = looks::Caption(10, 10, 40);
+        l.shrinkToFit = lookShrinks;
+        Label* caption = MakeFittedLabel(&page, text, l, longest);
+        Label* longestAlone = MakeLabel(&page, longest, looks::Caption(10, 40, 40));
+        QCOMPARE(caption->Text(), text);
+        QVERIFY(caption->font().pixelSize() < 13);
+        QCOMPARE(caption->font(), longestAlone->font());
+        caption->SetText(longest);
+        QCOMPARE(caption->sizeHint().width(), longestAlone->sizeHint().width());
+    }
+
+    // Shown at once and selected before any handler is connected: a handler
+    // connected afterwards, as the pages connect theirs, never hears of it.
+    void popupWithItem()
+    {
+        QWidget page;
+        PopupMenu* popup = MakePopupWithItem(&page, looks::Popup(10, 10, 100), QStringLiteral("  Preset"));
+        QSignalSpy changed(popup, &PopupMenu::SelectionChanged);
+        QCoreApplication::processEvents();
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(popup->RowCount(), 1);
+        QCOMPARE(popup->SelectedRowIndex(), 0);
+        QCOMPARE(popup->SelectedRowText(), QStringLiteral("  Preset"));
+    }
+
+    // Beside its text an opaque label shows black over a page of another
+    // colour; a plain label lets the page show through.
+    void opaqueLabel_data()
+    {
+        QTest::addColumn<bool>("opaque");
+        QTest::newRow("opaque") << true;
+        QTest::newRow("plain") << false;
+    }
+
+    void opaqueLabel()
+    {
+        QFETCH(bool, opaque);
+        QWidget page;
+        page.resize(200, 40);
+        PaintBackground(&page, 0x0000FF);
+        const Look l = looks::Text(10, 10, 100);
+        Label* label = opaque ? MakeOpaqueLabel(&page, QStringLiteral("SONG"), l)
+                              : MakeLabel(&page, QStringLiteral("SONG"), l);
+        QCOMPARE(label->Text(), QStringLiteral("SONG"));
+        const QImage shot = page.grab().toImage();
+        QCOMPARE(QColor(shot.pixel(105, 20)), Rgb(opaque ? 0x000000 : 0x0000FF));
+        QCOMPARE(QColor(shot.pixel(150, 20)), Rgb(0x0000FF));
+    }
+
+    // A heading whose text runs wider than its box keeps its design size
+    // where its look says so; the plain heading shrinks.
+    void headingSize_data()
+    {
+        QTest::addColumn<bool>("fixed");
+        QTest::newRow("fixed heading") << true;
+        QTest::newRow("heading") << false;
+    }
+
+    void headingSize()
+    {
+        QFETCH(bool, fixed);
+        QWidget page;
+        const Look l = fixed ? looks::FixedHeading(40, 11, 60) : looks::Heading(40, 11, 60);
+        Label* heading = MakeLabel(&page, QStringLiteral("FIRMWARE UPDATE"), l);
+        QVERIFY(heading->font().bold());
+        QCOMPARE(heading->font().pixelSize() == 15, fixed);
     }
 
     void labelTextColour()

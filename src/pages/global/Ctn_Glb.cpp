@@ -18,7 +18,7 @@ namespace palette = fw::palette;
 namespace {
 
 // The page's design entries: places and sizes in page coordinates.
-struct CaptionEntry {
+struct GlbCaptionEntry {
     fw::Label* Ctn_Glb::*member;
     const char* text;
     fw::Look look;
@@ -31,7 +31,7 @@ struct HeadingEntry {
     int top;
 };
 
-struct PopupEntry {
+struct GlbPopupEntry {
     fw::PopupMenu* Ctn_Glb::*member;
     fw::Look look;
 };
@@ -49,7 +49,7 @@ const HeadingEntry ListHeadings[] = {
 
 // Over the MIDI settings popups ("Null" until a row names its parameter) and
 // over the device popups.
-const CaptionEntry PopupCaptions[] = {
+const GlbCaptionEntry PopupCaptions[] = {
     {&Ctn_Glb::Lbl_GlbMidi1, "Null", looks::Caption(220, 154, 130)},
     {&Ctn_Glb::Lbl_GlbMidi2, "Null", looks::Caption(473, 154, 130)},
     {&Ctn_Glb::Lbl_GlbMidi3, "Null", looks::Caption(723, 154, 130)},
@@ -61,44 +61,43 @@ const CaptionEntry PopupCaptions[] = {
 };
 
 // MIDI settings popups 2 to 4; popup 1 is the frame's last control.
-const PopupEntry MidiPopups[] = {
+const GlbPopupEntry GlbMidiPopups[] = {
     {&Ctn_Glb::Dcb_GlbMidi2, looks::Popup(470, 175, 184)},
     {&Ctn_Glb::Dcb_GlbMidi3, looks::Popup(720, 175, 126)},
     {&Ctn_Glb::Dcb_GlbMidi4, looks::Popup(920, 175, 128)},
 };
-const PopupEntry DevPopups[] = {
+const GlbPopupEntry GlbDevPopups[] = {
     {&Ctn_Glb::Dcb_GlbDev1, looks::Popup(440, 338, 118)},
     {&Ctn_Glb::Dcb_GlbDev2, looks::Popup(590, 338, 118)},
     {&Ctn_Glb::Dcb_GlbDev3, looks::Popup(740, 338, 118)},
     {&Ctn_Glb::Dcb_GlbDev4, looks::Popup(890, 338, 118)},
 };
 
-void MakeCaptions(Ctn_Glb* page, QWidget* frame, std::span<const CaptionEntry> table)
+void MakeGlbCaptions(Ctn_Glb* page, QWidget* frame, std::span<const GlbCaptionEntry> table)
 {
-    for (const CaptionEntry& e : table)
+    for (const GlbCaptionEntry& e : table)
         page->*e.member = fw::MakeLabel(frame, QString::fromLatin1(e.text), e.look);
 }
 
 void MakeHeadings(Ctn_Glb* page, QWidget* frame, std::span<const HeadingEntry> table, bool bold)
 {
     for (const HeadingEntry& e : table) {
-        fw::Look l = looks::Heading(e.left, e.top);
+        fw::Look l = looks::FixedHeading(e.left, e.top);
         l.bold = bold;
-        l.shrinkToFit = false;  // the page's headings keep their size
         page->*e.member = fw::MakeLabel(frame, QString::fromLatin1(e.text), l);
     }
 }
 
-void MakePopups(Ctn_Glb* page, QWidget* frame, std::span<const PopupEntry> table)
+void MakeGlbPopups(Ctn_Glb* page, QWidget* frame, std::span<const GlbPopupEntry> table)
 {
-    for (const PopupEntry& e : table)
+    for (const GlbPopupEntry& e : table)
         page->*e.member = fw::MakePopup(frame, e.look);
 }
 
 // The page's one list rule: the selected row Chosen with black text, the
 // others black with white text (the list's own painting in that colour), a
 // selection the user cannot clear once there is one, and no keyboard tab stop.
-fw::ListBox* List(QWidget* frame, const fw::Look& l, int columns, const QList<int>& widths)
+fw::ListBox* GlbList(QWidget* frame, const fw::Look& l, int columns, const QList<int>& widths)
 {
     fw::ListBox* list = fw::MakeList(frame, l, columns, widths);
     list->SetSelectedFill(fw::Rgb(palette::Chosen));
@@ -135,7 +134,7 @@ void Ctn_Glb::CreateControls()
 void Ctn_Glb::CreateControlsOthers()
 {
     Rr_Pst4 = fw::MakeRoundRect(this, looks::Box(10, 530, 700, 130), looks::Frame);
-    Lbx_GlbOth = List(Rr_Pst4, looks::Data(40, 546, 420, 98), 2, {215});
+    Lbx_GlbOth = GlbList(Rr_Pst4, looks::Data(40, 546, 420, 98), 2, {215});
     Dcb_GlbOth = fw::MakePopup(Rr_Pst4, looks::Popup(500, 612, 180));
     Lbl_GlbOth = fw::MakeLabel(Rr_Pst4, QStringLiteral("Null"), looks::Caption(503, 591, 120));
     MakeHeadings(this, this, FrameHeadings, true);
@@ -144,11 +143,11 @@ void Ctn_Glb::CreateControlsOthers()
 void Ctn_Glb::CreateControlsMidi()
 {
     Rr_Pst5 = fw::MakeRoundRect(this, looks::Box(10, 35, 1140, 459), looks::Frame);
-    Lbx_GlbMidi = List(Rr_Pst5, looks::Data(40, 70, 1080, 82), 5, {180, 250, 250, 200});
-    MakePopups(this, Rr_Pst5, MidiPopups);
-    Lbx_GlbDev = List(Rr_Pst5, looks::Data(40, 233, 1008, 82), 6, {150, 250, 150, 150, 150});
-    MakePopups(this, Rr_Pst5, DevPopups);
-    MakeCaptions(this, Rr_Pst5, PopupCaptions);
+    Lbx_GlbMidi = GlbList(Rr_Pst5, looks::Data(40, 70, 1080, 82), 5, {180, 250, 250, 200});
+    MakeGlbPopups(this, Rr_Pst5, GlbMidiPopups);
+    Lbx_GlbDev = GlbList(Rr_Pst5, looks::Data(40, 233, 1008, 82), 6, {150, 250, 150, 150, 150});
+    MakeGlbPopups(this, Rr_Pst5, GlbDevPopups);
+    MakeGlbCaptions(this, Rr_Pst5, PopupCaptions);
 
     fw::Look title = looks::Data(190, 338, 180, 22, 14, Qt::AlignHCenter);
     title.text = palette::Black;
@@ -161,7 +160,7 @@ void Ctn_Glb::CreateControlsMidi()
     QList<int> sysWidths{150};
     for (int c = 1; c < glb::SysBytes; ++c)
         sysWidths << 48;
-    Lbx_GlbSys = List(Rr_Pst5, looks::Data(40, 400, 940, 82), 17, sysWidths);
+    Lbx_GlbSys = GlbList(Rr_Pst5, looks::Data(40, 400, 940, 82), 17, sysWidths);
     for (int c = 1; c <= glb::SysBytes; ++c)
         Lbx_GlbSys->SetColumnEditable(c, true);
 

@@ -18,12 +18,12 @@ using fw::Look;
 
 // The oval of switch n (1..9), in page coordinates; its title label stands 40
 // left of and 30 above it.
-struct SwitchEntry {
+struct PstSwitchEntry {
     int left;
     int top;
 };
-constexpr SwitchEntry Switches[9] = {{350, 180}, {530, 180}, {710, 180}, {350, 75},  {710, 75},
-                                     {885, 180}, {885, 75},  {1055, 180}, {1055, 75}};
+constexpr PstSwitchEntry PstSwitches[9] = {{350, 180}, {530, 180}, {710, 180}, {350, 75},  {710, 75},
+                                           {885, 180}, {885, 75},  {1055, 180}, {1055, 75}};
 
 // A pedal's six settings: the caption, and 78 to its right the popup with its
 // design item. Pedal 2 repeats pedal 1, frame and heading too, 590 to the right.
@@ -43,12 +43,13 @@ constexpr int XpdlShift = 590;
 constexpr const char* XpdlCaptionLongest = "Max. Value";
 
 // The four MIDI popups below the message list, each with its caption above.
-struct MidiEntry {
+struct PstMidiEntry {
     int left;
     int width;
     const char* caption;
 };
-constexpr MidiEntry Midi[4] = {{412, 100, "Msg. Type"}, {559, 190, "Null"}, {811, 110, "Null"}, {959, 110, "Null"}};
+constexpr PstMidiEntry PstMidi[4] = {
+    {412, 100, "Msg. Type"}, {559, 190, "Null"}, {811, 110, "Null"}, {959, 110, "Null"}};
 constexpr int MidiCaptionTop = 432;
 constexpr int MidiPopupTop = 454;
 // The captions of MIDI popups 2..4 read, by message type, "Device", "Port",
@@ -69,33 +70,15 @@ fw::RoundRect* Frame(QWidget* parent, const Look& place)
     return fw::MakeRoundRect(parent, place, looks::Frame);
 }
 
-// A caption the page rewrites: where this platform's font runs wider than the
-// design's the font shrinks to fit the longest text it will show, then the
-// caption takes its design text.
-fw::Label* FittedCaption(QWidget* parent, const char* text, const Look& l, const char* longest)
-{
-    fw::Label* c = fw::MakeLabel(parent, QString::fromLatin1(longest), l);
-    c->SetText(QString::fromLatin1(text));
-    return c;
-}
-
-// A popup with its one design item selected (before any handler is connected).
-fw::PopupMenu* PopupWithItem(QWidget* parent, const Look& l, const char* item)
-{
-    fw::PopupMenu* d = fw::MakePopup(parent, l, {QString::fromLatin1(item)});
-    d->SetSelectedRowIndex(0);
-    return d;
-}
-
 fw::Oval* SwitchOval(QWidget* frame, int n)
 {
-    const SwitchEntry& e = Switches[n - 1];
+    const PstSwitchEntry& e = PstSwitches[n - 1];
     return fw::MakeOval(frame, looks::Box(e.left, e.top, 40, 40));
 }
 
 fw::Label* SwitchLabel(QWidget* frame, int n)
 {
-    const SwitchEntry& e = Switches[n - 1];
+    const PstSwitchEntry& e = PstSwitches[n - 1];
     fw::Label* l =
         fw::MakeLabel(frame, QStringLiteral("None"), looks::Data(e.left - 40, e.top - 30, 120, 20, 13, Qt::AlignHCenter));
     l->setToolTip(QStringLiteral("Value"));
@@ -125,26 +108,28 @@ fw::Label* XpdlLabel(QWidget* frame, int pedal, int k)
 {
     const XpdlEntry& e = Xpdl[k];
     const Look l = looks::Caption(e.left + pedal * XpdlShift, e.top, 65, 13, Qt::AlignRight);
-    return FittedCaption(frame, e.caption, l, k == 0 ? e.caption : XpdlCaptionLongest);
+    return fw::MakeFittedLabel(frame, QString::fromLatin1(e.caption), l,
+                               QString::fromLatin1(k == 0 ? e.caption : XpdlCaptionLongest));
 }
 
 fw::PopupMenu* XpdlPopup(QWidget* frame, int pedal, int k)
 {
     const XpdlEntry& e = Xpdl[k];
-    return PopupWithItem(frame, looks::Popup(e.left + XpdlPopupRight + pedal * XpdlShift, e.top, 155), e.item);
+    return fw::MakePopupWithItem(frame, looks::Popup(e.left + XpdlPopupRight + pedal * XpdlShift, e.top, 155),
+                                 QString::fromLatin1(e.item));
 }
 
 fw::PopupMenu* MidiPopup(QWidget* frame, int column)
 {
-    const MidiEntry& e = Midi[column];
+    const PstMidiEntry& e = PstMidi[column];
     return fw::MakePopup(frame, looks::Popup(e.left, MidiPopupTop, e.width));
 }
 
 fw::Label* MidiCaption(QWidget* frame, int column)
 {
-    const MidiEntry& e = Midi[column];
-    return FittedCaption(frame, e.caption, looks::Caption(e.left, MidiCaptionTop, 60),
-                         column == 0 ? e.caption : MidiCaptionLongest);
+    const PstMidiEntry& e = PstMidi[column];
+    return fw::MakeFittedLabel(frame, QString::fromLatin1(e.caption), looks::Caption(e.left, MidiCaptionTop, 60),
+                               QString::fromLatin1(column == 0 ? e.caption : MidiCaptionLongest));
 }
 
 // ---- handler tables ------------------------------------------------------------------
@@ -250,7 +235,7 @@ void Ctn_Pst::CreateControls1()
     title.text = palette::Black;
     Txf_PstPstTtl = fw::MakeTextField(Rr_BpmVol, title, palette::White, Module1::records::TitleBytes);
     Lbl_PstBpm = fw::MakeLabel(Rr_BpmVol, QStringLiteral("BPM"), looks::Caption(38, 450, 60, 13, Qt::AlignRight));
-    Dcb_PstBpm = PopupWithItem(Rr_BpmVol, looks::Popup(110, 450, 100), "  Preset");
+    Dcb_PstBpm = fw::MakePopupWithItem(Rr_BpmVol, looks::Popup(110, 450, 100), QStringLiteral("  Preset"));
     Lbl_PstPstTtl = fw::MakeLabel(Rr_BpmVol, QStringLiteral("Preset Title"), looks::Caption(36, 390, 123));
     Rr_PstMidi = Frame(this, looks::Box(290, 279, 860, 212));
     Lbx_PstMidi = fw::MakeList(Rr_PstMidi, looks::Data(310, 299, 820, 130), 5, {100, 150, 250, 150});

@@ -18,14 +18,14 @@ namespace {
 // This page's captions are larger than the kit's.
 constexpr int CaptionSize = 15;
 
-struct CaptionEntry {
+struct SsCaptionEntry {
     fw::Label* Ctn_Ss::*member;
     const char* text;
     fw::Look look;
 };
 
 // The labels of each frame, in the order the page creates them.
-const CaptionEntry SongCaptions[] = {
+const SsCaptionEntry SongCaptions[] = {
     {&Ctn_Ss::Llb_SsMd1, "Song List", looks::Caption(70, 45, 100, CaptionSize)},
     {&Ctn_Ss::Llb_SsMd2, "Presets In Song", looks::Caption(440, 45, 141, CaptionSize)},
     // Designed with a trailing carriage return.
@@ -33,7 +33,7 @@ const CaptionEntry SongCaptions[] = {
     {&Ctn_Ss::Llb_SsSm1, "Preset BPM In Song", looks::Caption(446, 180, 130, CaptionSize)},
     {&Ctn_Ss::Llb_SsSm2, "Song Title", looks::Caption(428, 274, 80, CaptionSize, Qt::AlignRight)},
 };
-const CaptionEntry SetlistCaptions[] = {
+const SsCaptionEntry SetlistCaptions[] = {
     {&Ctn_Ss::Llb_SsMd4, "Setlists", looks::Caption(70, 380, 100, CaptionSize)},
     {&Ctn_Ss::Llb_SsMd5, "Songs In Setlist", looks::Caption(440, 380, 154, CaptionSize)},
     {&Ctn_Ss::Llb_SsMd6, "Available Songs", looks::Caption(810, 380, 148, CaptionSize)},
@@ -44,34 +44,27 @@ struct ListEntry {
     fw::ListBox* Ctn_Ss::*member;
     fw::Look look;
     int firstColumn;
-    // The list's drag flag: its rows can be dragged to another place, and
-    // paint grey while the flag is set. None for the available lists.
-    int64_t Ctn_Ss::*dragFlag;
+    // The editable lists: their rows can be dragged to another place. Not
+    // the available lists.
+    bool reorders;
 };
 
 const ListEntry SongLists[] = {
-    {&Ctn_Ss::Lbx_SsSng, looks::Data(40, 70, 340, 226), 100, &Ctn_Ss::DragSngIng},
-    {&Ctn_Ss::Lbx_SsPstInSng, looks::Data(410, 70, 340, 86), 60, &Ctn_Ss::DragPisIng},
-    {&Ctn_Ss::Lbx_SsAvPst, looks::Data(780, 70, 340, 226), 100, nullptr},
+    {&Ctn_Ss::Lbx_SsSng, looks::Data(40, 70, 340, 226), 100, true},
+    {&Ctn_Ss::Lbx_SsPstInSng, looks::Data(410, 70, 340, 86), 60, true},
+    {&Ctn_Ss::Lbx_SsAvPst, looks::Data(780, 70, 340, 226), 100, false},
 };
 const ListEntry SetlistLists[] = {
-    {&Ctn_Ss::Lbx_SsSet, looks::Data(40, 405, 340, 226), 100, &Ctn_Ss::DragSetIng},
-    {&Ctn_Ss::Lbx_SsSngInSet, looks::Data(410, 405, 340, 178), 75, &Ctn_Ss::DragSisIng},
-    {&Ctn_Ss::Lbx_SsAvSng, looks::Data(780, 405, 340, 226), 100, nullptr},
+    {&Ctn_Ss::Lbx_SsSet, looks::Data(40, 405, 340, 226), 100, true},
+    {&Ctn_Ss::Lbx_SsSngInSet, looks::Data(410, 405, 340, 178), 75, true},
+    {&Ctn_Ss::Lbx_SsAvSng, looks::Data(780, 405, 340, 226), 100, false},
 };
 
-// Labels are opaque.
-fw::Label* OpaqueLabel(QWidget* parent, const QString& text, const fw::Look& l)
+// The page's labels are opaque.
+void MakeSsCaptions(Ctn_Ss& page, QWidget* frame, const auto& table)
 {
-    fw::Label* label = fw::MakeLabel(parent, text, l);
-    fw::PaintBackground(label);
-    return label;
-}
-
-void MakeCaptions(Ctn_Ss& page, QWidget* frame, const auto& table)
-{
-    for (const CaptionEntry& e : table)
-        page.*e.member = OpaqueLabel(frame, QString::fromLatin1(e.text), e.look);
+    for (const SsCaptionEntry& e : table)
+        page.*e.member = fw::MakeOpaqueLabel(frame, QString::fromLatin1(e.text), e.look);
 }
 
 // The selected row green with black text, other rows black (grey while
@@ -92,22 +85,20 @@ void MakeLists(Ctn_Ss& page, QWidget* frame, const auto& table)
 {
     for (const ListEntry& e : table) {
         fw::ListBox* l = fw::MakeList(frame, e.look, 2, {e.firstColumn});
-        const bool reorders = e.dragFlag != nullptr;
-        l->SetAllowRowDragging(reorders);
-        l->SetAllowRowReordering(reorders);
+        l->SetAllowRowDragging(e.reorders);
+        l->SetAllowRowReordering(e.reorders);
         l->SetDropIndicatorVisible(true);
         l->setFocusPolicy(Qt::ClickFocus);
         // Rows as high as the list's font, so the designed heights show
         // whole rows (three preset slots in 86 pixels).
         l->verticalHeader()->setDefaultSectionSize(l->fontMetrics().height() + 4);
-        PaintRows(l, reorders ? &(page.*e.dragFlag) : nullptr);
         page.*e.member = l;
     }
 }
 
 fw::Label* DoubleClickNote(QWidget* frame, int top)
 {
-    return OpaqueLabel(frame, QStringLiteral("Double-click"), looks::Note(1004, top, 100, 14, Qt::AlignRight));
+    return fw::MakeOpaqueLabel(frame, QStringLiteral("Double-click"), looks::Note(1004, top, 100, 14, Qt::AlignRight));
 }
 
 fw::TextField* TitleField(QWidget* frame, int top)
@@ -137,8 +128,8 @@ void Ctn_Ss::Layout()
 
 void Ctn_Ss::CreateControls()
 {
-    Llb_SsBg1 = OpaqueLabel(this, QStringLiteral("SONG"), looks::Heading(40, 11, 100));
-    Llb_SsBg2 = OpaqueLabel(this, QStringLiteral("SETLIST"), looks::Heading(40, 346, 100));
+    Llb_SsBg1 = fw::MakeOpaqueLabel(this, QStringLiteral("SONG"), looks::Heading(40, 11, 100));
+    Llb_SsBg2 = fw::MakeOpaqueLabel(this, QStringLiteral("SETLIST"), looks::Heading(40, 346, 100));
     CreateControlsSong();
     CreateControlsSetlist();
     // Designed on; the main window's open event switches them off.
@@ -149,10 +140,9 @@ void Ctn_Ss::CreateControls()
 void Ctn_Ss::CreateControlsSong()
 {
     Rr_Comm1 = fw::MakeRoundRect(this, looks::Box(10, 35, 1140, 290), looks::Frame);
-    MakeCaptions(*this, Rr_Comm1, SongCaptions);
+    MakeSsCaptions(*this, Rr_Comm1, SongCaptions);
     MakeLists(*this, Rr_Comm1, SongLists);
-    Dcb_SngBpm = fw::MakePopup(Rr_Comm1, looks::Popup(607, 180, 100), {QStringLiteral("  Preset")});
-    Dcb_SngBpm->SetSelectedRowIndex(0);
+    Dcb_SngBpm = fw::MakePopupWithItem(Rr_Comm1, looks::Popup(607, 180, 100), QStringLiteral("  Preset"));
     Label1 = DoubleClickNote(Rr_Comm1, 46);
     Txf_SsSngTtl = TitleField(Rr_Comm1, 274);
 }
@@ -160,7 +150,7 @@ void Ctn_Ss::CreateControlsSong()
 void Ctn_Ss::CreateControlsSetlist()
 {
     Rr_Comm2 = fw::MakeRoundRect(this, looks::Box(10, 370, 1140, 290), looks::Frame);
-    MakeCaptions(*this, Rr_Comm2, SetlistCaptions);
+    MakeSsCaptions(*this, Rr_Comm2, SetlistCaptions);
     MakeLists(*this, Rr_Comm2, SetlistLists);
     Label2 = DoubleClickNote(Rr_Comm2, 380);
     Txf_SsSetTtl = TitleField(Rr_Comm2, 609);
@@ -168,6 +158,13 @@ void Ctn_Ss::CreateControlsSetlist()
 
 void Ctn_Ss::ConnectHandlers()
 {
+    // Row painting; an editable list paints grey while a row of its own is dragged.
+    PaintRows(Lbx_SsSng, &DragSngIng);
+    PaintRows(Lbx_SsPstInSng, &DragPisIng);
+    PaintRows(Lbx_SsAvPst, nullptr);
+    PaintRows(Lbx_SsSet, &DragSetIng);
+    PaintRows(Lbx_SsSngInSet, &DragSisIng);
+    PaintRows(Lbx_SsAvSng, nullptr);
     connect(Lbx_SsSng, &fw::ListBox::Change, this, &Ctn_Ss::Lbx_SsSng_Change);
     connect(Lbx_SsPstInSng, &fw::ListBox::Change, this, &Ctn_Ss::Lbx_SsPstInSng_Change);
     connect(Lbx_SsAvPst, &fw::ListBox::DoublePressed, this, &Ctn_Ss::Lbx_SsAvPst_DoubleClick);

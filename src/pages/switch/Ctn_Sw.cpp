@@ -13,7 +13,7 @@ using fw::ShapeLook;
 
 // One switch of the page: its panel, its controls, and the corner of its
 // title frame, from which the field, the oval and the number label follow.
-struct SwitchEntry {
+struct SwSwitchEntry {
     fw::RoundRect* Ctn_Sw::*panel;
     fw::Oval* Ctn_Sw::*oval;
     fw::RoundRect* Ctn_Sw::*frame;
@@ -23,7 +23,7 @@ struct SwitchEntry {
     int y;
 };
 // Switch n is entry n - 1.
-constexpr SwitchEntry Switches[9] = {
+constexpr SwSwitchEntry SwSwitches[9] = {
     {&Ctn_Sw::Rr_SwSw1, &Ctn_Sw::Ovl_SwSw01, &Ctn_Sw::Rr_Sw01, &Ctn_Sw::Txf_SwSw01, &Ctn_Sw::Lbl_SwNo1, 38, 165},
     {&Ctn_Sw::Rr_SwSw1, &Ctn_Sw::Ovl_SwSw02, &Ctn_Sw::Rr_Sw02, &Ctn_Sw::Txf_SwSw02, &Ctn_Sw::Lbl_SwNo2, 278, 165},
     {&Ctn_Sw::Rr_SwSw1, &Ctn_Sw::Ovl_SwSw03, &Ctn_Sw::Rr_Sw03, &Ctn_Sw::Txf_SwSw03, &Ctn_Sw::Lbl_SwNo3, 518, 165},
@@ -34,12 +34,12 @@ constexpr SwitchEntry Switches[9] = {
     {&Ctn_Sw::Rr_SwSw3, &Ctn_Sw::Ovl_SwSw08, &Ctn_Sw::Rr_Sw08, &Ctn_Sw::Txf_SwSw08, &Ctn_Sw::Lbl_SwNo8, 983, 165},
     {&Ctn_Sw::Rr_SwSw3, &Ctn_Sw::Ovl_SwSw09, &Ctn_Sw::Rr_Sw09, &Ctn_Sw::Txf_SwSw09, &Ctn_Sw::Lbl_SwNo9, 983, 55},
 };
-constexpr bool LowerRow(const SwitchEntry& e) { return e.y == 165; }
+constexpr bool LowerRow(const SwSwitchEntry& e) { return e.y == 165; }
 
 // A popup and its caption. Popups show the design item "Null", selected,
 // until the first refresh. A caption whose text the page changes has its font
 // fitted to the longest text it will show, then takes its design text.
-struct PopupEntry {
+struct SwPopupEntry {
     fw::PopupMenu* Ctn_Sw::*popup;
     fw::Label* Ctn_Sw::*caption;
     Look popupLook;
@@ -51,7 +51,7 @@ struct PopupEntry {
 
 // A property popup in column 0 (popups 1, 2, 3) or 1 (4, 5, 6) and row 0..2;
 // every caption is fitted to "Pst Change".
-PopupEntry Prop(fw::PopupMenu* Ctn_Sw::*popup, fw::Label* Ctn_Sw::*caption, int column, int row)
+SwPopupEntry Prop(fw::PopupMenu* Ctn_Sw::*popup, fw::Label* Ctn_Sw::*caption, int column, int row)
 {
     const int top = 330 + 40 * row;
     return {popup, caption, looks::Popup(column == 0 ? 113 : 340, top, 100),
@@ -59,13 +59,13 @@ PopupEntry Prop(fw::PopupMenu* Ctn_Sw::*popup, fw::Label* Ctn_Sw::*caption, int 
 }
 
 // Created row by row (1, 4, 2, 5, 3, 6); code addresses them by number.
-const PopupEntry PropPopups[] = {
+const SwPopupEntry SwPropPopups[] = {
     Prop(&Ctn_Sw::Dcb_SwProp1, &Ctn_Sw::Lbl_SwProp1, 0, 0), Prop(&Ctn_Sw::Dcb_SwProp4, &Ctn_Sw::Lbl_SwProp4, 1, 0),
     Prop(&Ctn_Sw::Dcb_SwProp2, &Ctn_Sw::Lbl_SwProp2, 0, 1), Prop(&Ctn_Sw::Dcb_SwProp5, &Ctn_Sw::Lbl_SwProp5, 1, 1),
     Prop(&Ctn_Sw::Dcb_SwProp3, &Ctn_Sw::Lbl_SwProp3, 0, 2), Prop(&Ctn_Sw::Dcb_SwProp6, &Ctn_Sw::Lbl_SwProp6, 1, 2),
 };
 
-const PopupEntry DispPopups[] = {
+const SwPopupEntry SwDispPopups[] = {
     {&Ctn_Sw::Dcb_SwDisp1, &Ctn_Sw::Lbl_SwDisp1, looks::Popup(765, 416, 130), looks::Caption(768, 392, 60), "Assign"},
     {&Ctn_Sw::Dcb_SwDisp2, &Ctn_Sw::Lbl_SwDisp2, looks::Popup(940, 416, 130), looks::Caption(943, 392, 60),
      "Polarity"},
@@ -73,18 +73,18 @@ const PopupEntry DispPopups[] = {
 
 // Each MIDI popup starts on the left edge of the list column it edits; its
 // caption stands 3 pixels right and 25 above.
-PopupEntry Midi(fw::PopupMenu* Ctn_Sw::*popup, fw::Label* Ctn_Sw::*caption, int left, int width,
-                const char* tip = nullptr)
+SwPopupEntry MidiColumnEntry(fw::PopupMenu* Ctn_Sw::*popup, fw::Label* Ctn_Sw::*caption, int left, int width,
+                             const char* tip = nullptr)
 {
     return {popup, caption, looks::Popup(left, 620, width), looks::Caption(left + 3, 595, 130), "Null", nullptr, tip};
 }
 
-const PopupEntry MidiPopups[] = {
-    Midi(&Ctn_Sw::Dcb_SwMidi1, &Ctn_Sw::Lbl_SwMidi1, 173, 120),
-    Midi(&Ctn_Sw::Dcb_SwMidi2, &Ctn_Sw::Lbl_SwMidi2, 341, 200),
-    Midi(&Ctn_Sw::Dcb_SwMidi3, &Ctn_Sw::Lbl_SwMidi3, 591, 130),
-    Midi(&Ctn_Sw::Dcb_SwMidi4, &Ctn_Sw::Lbl_SwMidi4, 769, 130, "Value"),
-    Midi(&Ctn_Sw::Dcb_SwMidi5, &Ctn_Sw::Lbl_SwMidi5, 947, 130, "Value"),
+const SwPopupEntry SwMidiPopups[] = {
+    MidiColumnEntry(&Ctn_Sw::Dcb_SwMidi1, &Ctn_Sw::Lbl_SwMidi1, 173, 120),
+    MidiColumnEntry(&Ctn_Sw::Dcb_SwMidi2, &Ctn_Sw::Lbl_SwMidi2, 341, 200),
+    MidiColumnEntry(&Ctn_Sw::Dcb_SwMidi3, &Ctn_Sw::Lbl_SwMidi3, 591, 130),
+    MidiColumnEntry(&Ctn_Sw::Dcb_SwMidi4, &Ctn_Sw::Lbl_SwMidi4, 769, 130, "Value"),
+    MidiColumnEntry(&Ctn_Sw::Dcb_SwMidi5, &Ctn_Sw::Lbl_SwMidi5, 947, 130, "Value"),
 };
 
 constexpr ShapeLook BoxShape{palette::Black, palette::White, 0.5, 16};
@@ -130,7 +130,7 @@ fw::TextField* Field(QWidget* parent, const Look& l)
 void MakeOvals(Ctn_Sw& page, std::initializer_list<int> switches)
 {
     for (int n : switches) {
-        const SwitchEntry& e = Switches[n - 1];
+        const SwSwitchEntry& e = SwSwitches[n - 1];
         page.*e.oval = fw::MakeOval(page.*e.panel, looks::Box(e.x + 45, e.y + 40, 44, 44), OvalShape);
     }
 }
@@ -139,7 +139,7 @@ void MakeOvals(Ctn_Sw& page, std::initializer_list<int> switches)
 void MakeTitles(Ctn_Sw& page, std::initializer_list<int> switches)
 {
     for (int n : switches) {
-        const SwitchEntry& e = Switches[n - 1];
+        const SwSwitchEntry& e = SwSwitches[n - 1];
         fw::RoundRect* frame = fw::MakeRoundRect(page.*e.panel, looks::Box(e.x, e.y, 134, 28), TitleFrameShape);
         page.*e.frame = frame;
         // Switch 8's field sits one pixel further right than the others.
@@ -151,30 +151,27 @@ void MakeTitles(Ctn_Sw& page, std::initializer_list<int> switches)
 void MakeNumbers(Ctn_Sw& page, std::initializer_list<int> switches)
 {
     for (int n : switches) {
-        const SwitchEntry& e = Switches[n - 1];
+        const SwSwitchEntry& e = SwSwitches[n - 1];
         page.*e.number = fw::MakeLabel(page.*e.panel, QStringLiteral("# %1").arg(n),
                                        Grey(e.x - 2, e.y + (LowerRow(e) ? 65 : 64), Qt::AlignRight));
     }
 }
 
 // The popups of a table, then their captions.
-void MakePopups(Ctn_Sw& page, QWidget* frame, const auto& table)
+void MakeSwPopups(Ctn_Sw& page, QWidget* frame, const auto& table)
 {
-    for (const PopupEntry& e : table) {
-        fw::PopupMenu* d = fw::MakePopup(frame, e.popupLook, {QStringLiteral("Null")});
-        d->SetSelectedRowIndex(0);
-        page.*e.popup = d;
-    }
-    for (const PopupEntry& e : table) {
-        fw::Label* c = fw::MakeLabel(frame, QString::fromLatin1(e.longest ? e.longest : e.text), e.captionLook);
-        c->SetText(QString::fromLatin1(e.text));
+    for (const SwPopupEntry& e : table)
+        page.*e.popup = fw::MakePopupWithItem(frame, e.popupLook, QStringLiteral("Null"));
+    for (const SwPopupEntry& e : table) {
+        fw::Label* c = fw::MakeFittedLabel(frame, QString::fromLatin1(e.text), e.captionLook,
+                                           QString::fromLatin1(e.longest ? e.longest : e.text));
         if (e.tip)
             c->setToolTip(QString::fromLatin1(e.tip));
         page.*e.caption = c;
     }
 }
 
-fw::ListBox* List(QWidget* frame, const Look& l, int columns, const QList<int>& widths)
+fw::ListBox* SwList(QWidget* frame, const Look& l, int columns, const QList<int>& widths)
 {
     fw::ListBox* b = fw::MakeList(frame, l, columns, widths);
     b->setFocusPolicy(Qt::ClickFocus);
@@ -250,20 +247,20 @@ void Ctn_Sw::CreateControls1()
     Lbl_SwBg1 = fw::MakeLabel(this, QStringLiteral("PAGE TITLE / SWITCH TITLE"), looks::Heading(40, 11, 224));
 
     Rr_SwMain = Panel(this, 10, 305, 478, 150);
-    MakePopups(*this, Rr_SwMain, PropPopups);
+    MakeSwPopups(*this, Rr_SwMain, SwPropPopups);
 
     Rr_SwAud = Panel(this, 530, 305, 620, 150);
-    Lbx_SwDisp = List(Rr_SwAud, looks::Data(565, 323, 550, 67), 3, {200, 175});
-    MakePopups(*this, Rr_SwAud, DispPopups);
+    Lbx_SwDisp = SwList(Rr_SwAud, looks::Data(565, 323, 550, 67), 3, {200, 175});
+    MakeSwPopups(*this, Rr_SwAud, SwDispPopups);
     Lbl_SwBg3 = fw::MakeLabel(this, QStringLiteral("IA  DISPLAY"), looks::Heading(560, 281, 100));
 
     Rr_SwMidi = Panel(this, 10, 487, 1140, 173);
-    Lbx_SwMidi = List(Rr_SwMidi, looks::Data(35, 506, 1090, 82), 6, {138, 168, 250, 178, 178});
+    Lbx_SwMidi = SwList(Rr_SwMidi, looks::Data(35, 506, 1090, 82), 6, {138, 168, 250, 178, 178});
 }
 
 void Ctn_Sw::CreateControls2()
 {
-    MakePopups(*this, Rr_SwMidi, MidiPopups);
+    MakeSwPopups(*this, Rr_SwMidi, SwMidiPopups);
     Lbl_SwIaOnly = fw::MakeLabel(this, QStringLiteral("IA Switch Only"), Note(680, 281, Qt::AlignRight, true));
 
     Rr_SwSw2 = Panel(this, 716, 35, 200, 235);
