@@ -163,9 +163,8 @@ void Ctn_Trn::ControlBtn()
     if (EnBtnDump) {
         Dcb_Dump1->setEnabled(true);
         const int row = Dcb_Dump1->SelectedRowIndex();
-        const bool wholeArea = row == 0 || row == 4 || row == 5;
-        Dcb_Dump2->setEnabled(!wholeArea);
-        Dcb_Dump3->setEnabled(!wholeArea);
+        Dcb_Dump2->setEnabled(!dump::WholeAreas(row));
+        Dcb_Dump3->setEnabled(!dump::WholeAreas(row));
     } else {
         Dcb_Dump1->setEnabled(false);
         Dcb_Dump2->setEnabled(false);
@@ -190,7 +189,7 @@ void Ctn_Trn::Dcb_Dump1_SelectionChanged()
     const int area = Dcb_Dump1->SelectedRowIndex();
     Dcb_Dump2->RemoveAllRows();
     Dcb_Dump3->RemoveAllRows();
-    if (area == 0 || area == 4 || area == 5) {
+    if (dump::WholeAreas(area)) {
         Dcb_Dump2->setEnabled(false);
         Dcb_Dump3->setEnabled(false);
         return;
@@ -201,11 +200,11 @@ void Ctn_Trn::Dcb_Dump1_SelectionChanged()
         Dcb_Dump3->AddRow(text);
     };
     namespace records = Module1::records;
-    if (area == 1) {
+    if (area == dump::Presets) {
         for (int n = 1; n <= records::PresetCount; ++n)
             add(QStringLiteral("Preset ") + Module1::Digits(n, 3));
         add(QStringLiteral("Global Pst"));
-    } else if (area == 2) {
+    } else if (area == dump::Songs) {
         for (int n = 1; n <= records::SongCount; ++n)
             add(QStringLiteral("Song ") + Module1::Digits(n, 3));
     } else {

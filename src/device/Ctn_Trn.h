@@ -23,6 +23,13 @@
 #include "framework/PopupMenu.h"
 #include "framework/Timer.h"
 
+// The rows of the dump area popup (Dcb_Dump1). Presets, songs and setlists
+// are dumped as a range of the range popups; the others whole.
+namespace dump {
+enum Row : int { All = 0, Presets = 1, Songs = 2, Setlists = 3, Switches = 4, Global = 5 };
+inline constexpr bool WholeAreas(int row) { return row == All || row == Switches || row == Global; }
+}  // namespace dump
+
 class Ctn_Trn : public QWidget {
     Q_OBJECT
 public:

@@ -32,9 +32,9 @@ struct DumpRange {
     int last = -1;
 };
 
-// What a dump sends: areas 0 to 8 (the service data is never dumped).
+// What a dump sends: every area before the service data, which is never dumped.
 struct DumpPlan {
-    DumpRange areas[9];
+    DumpRange areas[Module1::records::AreaService];
     bool planned = true;
 
     int64_t Items() const
@@ -52,28 +52,32 @@ struct DumpPlan {
 // row, or a range that is empty or outside its area.
 DumpPlan PlanDump(int row, int from, int to)
 {
+    namespace records = Module1::records;
     DumpPlan p;
     auto all = [&p](int area) { p.areas[area] = {true, 0, Module1::Areas[area].items - 1}; };
     switch (row) {
-    case 0:
-        for (int area = 0; area <= 8; ++area)
+    case dump::All:
+        // Everything but the service data, which is never dumped.
+        for (int area = records::AreaPreset; area < records::AreaService; ++area)
             all(area);
         break;
-    case 1:
-    case 2:
-    case 3: {
-        const int area = row - 1;
+    case dump::Presets:
+    case dump::Songs:
+    case dump::Setlists: {
+        const int area = row == dump::Presets ? records::AreaPreset
+                         : row == dump::Songs ? records::AreaSong
+                                              : records::AreaSetlist;
         p.planned = from >= 0 && from <= to && to < Module1::Areas[area].items;
         if (p.planned)
             p.areas[area] = {true, from, to};
         break;
     }
-    case 4:
-        all(3);
-        all(4);
+    case dump::Switches:
+        all(records::AreaSwitch);
+        all(records::AreaPageTitle);
         break;
-    case 5:
-        for (int area = 5; area <= 8; ++area)
+    case dump::Global:
+        for (int area = records::AreaSysEx; area <= records::AreaGlobal; ++area)
             all(area);
         break;
     default:
@@ -160,7 +164,7 @@ void Ctn_Trn::Btn_TransLoad_Action()
         for (int item = 0; item < a.items && HidError == 0; ++item) {
             if (Module1::ForceQuit == 1)
                 return;
-            uint8_t* dst = a.area == 6 ? staging[item] : Module1::AreaItem(a.area, item);
+            uint8_t* dst = a.area == Module1::records::AreaDeviceTitle ? staging[item] : Module1::AreaItem(a.area, item);
             for (int b = 0; b < a.blocksPerItem; ++b) {
                 fw::RunPendingEvents();
                 const unit::Report request = b == 0 ? unit::BlockRequest(a.area, item) : unit::NextBlockRequest();
@@ -222,7 +226,7 @@ void Ctn_Trn::Btn_TransDump_Action()
     // Answers are not examined, but a write that fails means the unit is
     // gone: stop there and send nothing more.
     bool sent = SendAndDrop(*handle, unit::HoldRequest(), unit::HoldReleaseTimeoutMs);
-    for (int area = 0; area <= 8 && sent; ++area) {
+    for (int area = Module1::records::AreaPreset; area < Module1::records::AreaService && sent; ++area) {
         const DumpRange& range = plan.areas[area];
         if (!range.send)
             continue;
@@ -231,7 +235,7 @@ void Ctn_Trn::Btn_TransDump_Action()
             if (Module1::ForceQuit == 1)
                 return;
             fw::RunPendingEvents();
-            const uint8_t* src = area == 6 ? staging[item] : Module1::AreaItem(area, item);
+            const uint8_t* src = area == Module1::records::AreaDeviceTitle ? staging[item] : Module1::AreaItem(area, item);
             sent = SendAndDrop(*handle, unit::WriteHeader(area, item), unit::AnswerTimeoutMs);
             for (int b = 0; b < a.blocksPerItem && sent; ++b)
                 sent = SendAndDrop(*handle, unit::DataBlock(src + b * unit::BlockSize), unit::AnswerTimeoutMs);

@@ -70,7 +70,7 @@ void DataDefault()
             r[preset::Pedal(pedal, 3)] = 127;  // Max
             r[preset::Pedal(pedal, 5)] = 128;  // Beg: none
         }
-        r[preset::Tempo] = 39;
+        r[preset::Tempo] = tempo::Global;
         if (p <= 127) {
             r[16] = 16;
             r[17] = static_cast<uint8_t>(p);
@@ -90,10 +90,10 @@ void DataDefault()
     // Songs: presets 1..6 at the global tempo.
     for (int s = 0; s < SongCount; ++s) {
         uint8_t* r = DataSng[s];
-        std::memset(r, 0, 18);
-        for (int j = 0; j < 6; ++j) {
-            r[3 * j + 1] = static_cast<uint8_t>(j);
-            r[3 * j + 2] = 39;
+        std::memset(r, 0, song::Title);
+        for (int j = 0; j < song::Slots; ++j) {
+            r[song::SlotBytes * j + 1] = static_cast<uint8_t>(j);
+            r[song::SlotBytes * j + song::SlotTempo] = tempo::Global;
         }
         PutText(r + song::Title, "Song.");
         BcdConv(s + 1);

@@ -39,6 +39,15 @@ inline constexpr int TitleFirstChar = 32;
 inline constexpr int TitleLastChar = 122;
 inline constexpr bool TitleChar(int c) { return c >= TitleFirstChar && c <= TitleLastChar; }
 
+// A tempo code (BpmCode), as presets and song slots store it.
+namespace tempo {
+inline constexpr int Global = 39;
+inline constexpr int First = 40;  // the tempos 40..209
+inline constexpr int Last = 209;
+inline constexpr int Same = 210;
+inline constexpr int None = 211;
+}  // namespace tempo
+
 // A preset record (DataPst row): the IA combination, the MIDI messages, the
 // tempo and the title.
 namespace preset {

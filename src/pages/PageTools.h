@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "framework/PopupMenu.h"
+#include "model/Records.h"
 #include "model/Text.h"
 
 namespace pages {
@@ -16,8 +17,8 @@ using Module1::TitleAt;
 // The tempo popup of the preset and song pages: one row for each tempo code,
 // in code order: 39 "Global", the tempos 40..209, 210 "Same", 211 "None".
 // A stored code may be any byte; one outside these has no row.
-inline constexpr int TempoCodeFirst = 39;  // "Global"
-inline constexpr int TempoCodeLast = 211;  // "None"
+inline constexpr int TempoCodeFirst = Module1::records::tempo::Global;
+inline constexpr int TempoCodeLast = Module1::records::tempo::None;
 inline constexpr int TempoRowCount = TempoCodeLast - TempoCodeFirst + 1;
 
 // The row of tempo code `code`, -1 for a code that has none.
@@ -36,7 +37,7 @@ inline int TempoCode(int row)
 inline void AddTempoRows(fw::PopupMenu* d)
 {
     d->AddRow(QStringLiteral("Global"));
-    for (int t = TempoCodeFirst + 1; t < TempoCodeLast - 1; ++t)
+    for (int t = Module1::records::tempo::First; t <= Module1::records::tempo::Last; ++t)
         d->AddRow(Digits(t, 3));
     d->AddRow(QStringLiteral("Same"));
     d->AddRow(QStringLiteral("None"));

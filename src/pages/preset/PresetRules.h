@@ -16,7 +16,7 @@ inline constexpr int PresetRows = Module1::records::PresetRows;  // the presets 
 inline constexpr int GlobalPreset = Module1::records::GlobalPreset;
 
 // IA combination: a switch may be toggled by a preset when its Normal section
-// is IA (byte 0 = 2) with SW Action "Latched", Pst Change "Link/Pst" and
+// is IA (records::switches::TypeIa) with SW Action "Latched", Pst Change "Link/Pst" and
 // bit 3 clear (low nibble of byte 1 = 0).
 bool CanToggle(int64_t normalType, int64_t normalParam);
 
