@@ -14,7 +14,17 @@ PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent)
         if (m_inCode || index == m_lastIndex)
             return;
         m_lastIndex = index;
+        if (!m_selectingInCode)
+            m_pickRaised = true;
         emit SelectionChanged();
+    });
+    // Qt reports every pick, changed or not, after its change (if any) has
+    // been raised; a pick whose change was raised has been handled already.
+    connect(this, &QComboBox::activated, this, [this](int row) {
+        const bool raised = m_pickRaised;
+        m_pickRaised = false;
+        if (!raised)
+            emit PickedAgain(row);
     });
 }
 
@@ -78,12 +88,21 @@ void PopupMenu::SetSelectedRowIndex(int row)
         row = -1;
     // QComboBox emits currentIndexChanged synchronously, so the handler runs
     // inside this call.
+    FlagGuard guard(m_selectingInCode);
     setCurrentIndex(row);
 }
 
 QString PopupMenu::SelectedRowText() const
 {
     return RowTextAt(currentIndex());
+}
+
+void PopupMenu::showPopup()
+{
+    // A new pick begins. One that Qt never reported (its handler left no row
+    // selected) must not count for this one.
+    m_pickRaised = false;
+    QComboBox::showPopup();
 }
 
 void PopupMenu::wheelEvent(QWheelEvent* e)

@@ -10,6 +10,12 @@ namespace fw {
 // selected before). A closed popup ignores the mouse wheel: a wheel turn is
 // never a choice, and it goes on to the parent. Rows are drawn on one line
 // (see OneLine in Controls.h); RowTextAt gives the text as added.
+//
+// A user's pick of the row already selected raises no SelectionChanged, so a
+// page that must act on every pick also listens to PickedAgain: it comes once
+// for a pick that raised no change, and never for one that did. A selection
+// made in code is no pick: it neither raises PickedAgain nor keeps a later
+// pick from raising it.
 class PopupMenu : public QComboBox {
     Q_OBJECT
 public:
@@ -29,8 +35,12 @@ public:
     void SetSelectedRowIndex(int row);
     QString SelectedRowText() const;   // "" for none
 
+    void showPopup() override;
+
 signals:
     void SelectionChanged();
+    // The user picked `row`, the row already selected: nothing was raised.
+    void PickedAgain(int row);
 
 protected:
     void wheelEvent(QWheelEvent* e) override;
@@ -39,6 +49,10 @@ protected:
 private:
     int m_lastIndex = -1;
     bool m_inCode = false;
+    // A selection made by SetSelectedRowIndex, not by the user.
+    bool m_selectingInCode = false;
+    // The user's pick under way has raised SelectionChanged already.
+    bool m_pickRaised = false;
 };
 
 }  // namespace fw

@@ -192,6 +192,100 @@ private slots:
         QCOMPARE(got, seen);
     }
 
+    // Every user pick is heard once: a change as SelectionChanged, a pick of
+    // the row already selected as PickedAgain. A script is run on a shown
+    // popup of five rows with row 1 selected; "open" opens its list, "return r"
+    // presses Return on row r of the list (opened or not, as the test drivers
+    // do), "pick r" is both, "code r" selects r in code behind the busy flag
+    // (as the pages' refills do), "key" presses a key on the closed popup. The
+    // handler may refill the popup behind that flag, keeping its row
+    // ("refill") or leaving none ("empty").
+    void everyPickHeardOnce_data()
+    {
+        QTest::addColumn<QString>("handler");
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("the row shown") << "plain" << QStringList{"pick 1"} << QStringList{"again 1"};
+        QTest::newRow("another row") << "plain" << QStringList{"pick 3"} << QStringList{"changed 3"};
+        QTest::newRow("another row, then it again")
+            << "plain" << QStringList{"pick 3", "pick 3"} << QStringList{"changed 3", "again 3"};
+        QTest::newRow("the row shown twice") << "plain" << QStringList{"pick 1", "pick 1"}
+                                             << QStringList{"again 1", "again 1"};
+        QTest::newRow("code selection, then the user picks it")
+            << "plain" << QStringList{"code 4", "pick 4"} << QStringList{"again 4"};
+        QTest::newRow("code selection after a changed pick")
+            << "plain" << QStringList{"pick 3", "code 2", "pick 2"} << QStringList{"changed 3", "again 2"};
+        QTest::newRow("code selection while the list is open")
+            << "plain" << QStringList{"open", "code 3", "return 3"} << QStringList{"again 3"};
+        QTest::newRow("picks without opening the list")
+            << "plain" << QStringList{"return 3", "return 3", "code 2", "return 2"}
+            << QStringList{"changed 3", "again 3", "again 2"};
+        QTest::newRow("keys on the closed popup") << "plain" << QStringList{"key Down", "key End", "key End", "pick 4"}
+                                                  << QStringList{"changed 2", "changed 4", "again 4"};
+        QTest::newRow("refilled in the handler, another row")
+            << "refill" << QStringList{"pick 3", "pick 3"} << QStringList{"changed 3", "again 3"};
+        QTest::newRow("refilled in the handler, the row shown")
+            << "refill" << QStringList{"pick 1", "pick 1"} << QStringList{"again 1", "again 1"};
+        // Qt reports no pick that ends on no row; the next pick stands alone.
+        QTest::newRow("emptied in the handler, then picked again")
+            << "empty" << QStringList{"pick 3", "code 2", "pick 2"} << QStringList{"changed 3", "again 2"};
+    }
+
+    void everyPickHeardOnce()
+    {
+        QFETCH(QString, handler);
+        QFETCH(QStringList, script);
+        QFETCH(QStringList, heard);
+        PopupMenu m;
+        Fill(m, 5);
+        m.SetSelectedRowIndex(1);
+        m.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m));
+        bool busy = false;
+        QStringList got;
+        connect(&m, &PopupMenu::SelectionChanged, this, [&] {
+            if (busy)
+                return;
+            got << QStringLiteral("changed %1").arg(m.SelectedRowIndex());
+            if (handler == QLatin1String("plain"))
+                return;
+            busy = true;
+            const int keep = m.SelectedRowIndex();
+            m.RemoveAllRows();
+            Fill(m, 5);
+            if (handler == QLatin1String("refill"))
+                m.SetSelectedRowIndex(keep);
+            busy = false;
+        });
+        connect(&m, &PopupMenu::PickedAgain, this, [&](int row) {
+            QCOMPARE(row, m.SelectedRowIndex());
+            got << QStringLiteral("again %1").arg(row);
+        });
+        for (const QString& step : script) {
+            const QString what = step.section(QLatin1Char(' '), 0, 0);
+            const QString arg = step.section(QLatin1Char(' '), 1);
+            if (what == QLatin1String("code")) {
+                busy = true;
+                m.SetSelectedRowIndex(arg.toInt());
+                busy = false;
+            } else if (what == QLatin1String("key")) {
+                QTest::keyClick(&m, arg == QLatin1String("End") ? Qt::Key_End : Qt::Key_Down);
+            } else {
+                QAbstractItemView* list = m.view();
+                if (what != QLatin1String("return")) {
+                    m.showPopup();
+                    QTRY_VERIFY(list->isVisible());
+                }
+                if (what == QLatin1String("open"))
+                    continue;
+                list->setCurrentIndex(list->model()->index(arg.toInt(), 0));
+                QTest::keyClick(list, Qt::Key_Return);
+                QTRY_VERIFY(!list->isVisible());
+            }
+        }
+        QCOMPARE(got, heard);
+    }
+
     void closedPopupPassesTheWheelOn_data()
     {
         QTest::addColumn<bool>("up");

@@ -334,7 +334,7 @@ void Ctn_Pst::ConnectHandlers()
     Lbx_PstMidi_Open();
     for (size_t c = 0; c < m_midiPopups.size(); ++c)
         connect(m_midiPopups[c], &PopupMenu::SelectionChanged, this, MidiHandler[c]);
-    connect(Dcb_PstMidi1, &QComboBox::activated, this, &Ctn_Pst::TypeChosenAgain);
+    connect(Dcb_PstMidi1, &PopupMenu::PickedAgain, this, &Ctn_Pst::Dcb_PstMidi1_SelectionChanged);
 
     Lbx_PstPst->CellBackgroundColor = [this](int r, int c) { return Lbx_PstPst_CellBackgroundPaint(r, c); };
     Lbx_PstPst->CellTextColor = [this](int r, int c) { return Lbx_PstPst_CellTextPaint(r, c); };

@@ -260,8 +260,6 @@ private:
     void WriteSlotRow(int64_t k);
     // A choice in MIDI popup column + 1: work copy, record, redraw.
     void MidiChosen(int column);
-    // A user's pick of the type already shown still clears the slot.
-    void TypeChosenAgain(int row);
 
     // Like controls by index, as the page's methods address them.
     std::array<fw::Oval*, 9> m_switchOvals{};    // Ovl_PstSw01..09

@@ -113,15 +113,6 @@ void Ctn_Pst::MidiChosen(int column)
         FillMidiDcb();
 }
 
-void Ctn_Pst::TypeChosenAgain(int row)
-{
-    // The popup raises no change for the row it already shows; a changed
-    // choice has been handled before this arrives and left the slot clear.
-    const midi::PresetSlot s = ShownSlot(RowMidi);
-    if (row == Dcb_PstMidi1->SelectedRowIndex() && (s.type != row || s.low != 0 || s.first != 0 || s.second != 0))
-        MidiChosen(0);
-}
-
 void Ctn_Pst::Dcb_PstMidi1_SelectionChanged() { MidiChosen(0); }
 void Ctn_Pst::Dcb_PstMidi2_SelectionChanged() { MidiChosen(1); }
 void Ctn_Pst::Dcb_PstMidi3_SelectionChanged() { MidiChosen(2); }

@@ -302,7 +302,7 @@ void Ctn_Sw::ConnectHandlers()
     connect(Dcb_SwProp1, &fw::PopupMenu::SelectionChanged, this, &Ctn_Sw::Dcb_SwProp1_SelectionChanged);
     connect(Dcb_SwProp4, &fw::PopupMenu::SelectionChanged, this, &Ctn_Sw::Dcb_SwProp4_SelectionChanged);
     connect(Dcb_SwProp2, &fw::PopupMenu::SelectionChanged, this, &Ctn_Sw::Dcb_SwProp2_SelectionChanged);
-    connect(Dcb_SwProp2, &QComboBox::activated, this, &Ctn_Sw::TypeChosenAgain);
+    connect(Dcb_SwProp2, &fw::PopupMenu::PickedAgain, this, &Ctn_Sw::Dcb_SwProp2_SelectionChanged);
     connect(Dcb_SwProp5, &fw::PopupMenu::SelectionChanged, this, &Ctn_Sw::Dcb_SwProp5_SelectionChanged);
     connect(Dcb_SwProp3, &fw::PopupMenu::SelectionChanged, this, &Ctn_Sw::Dcb_SwProp3_SelectionChanged);
     connect(Dcb_SwProp6, &fw::PopupMenu::SelectionChanged, this, &Ctn_Sw::Dcb_SwProp6_SelectionChanged);
@@ -317,7 +317,7 @@ void Ctn_Sw::ConnectHandlers()
     Lbx_SwMidi->CellTextColor = [this](int r, int c) { return Lbx_SwMidi_CellTextPaint(r, c); };
     connect(Lbx_SwMidi, &fw::ListBox::Change, this, &Ctn_Sw::Lbx_SwMidi_Change);
     connect(Dcb_SwMidi1, &fw::PopupMenu::SelectionChanged, this, &Ctn_Sw::Dcb_SwMidi1_SelectionChanged);
-    connect(Dcb_SwMidi1, &QComboBox::activated, this, &Ctn_Sw::MidiTypeChosenAgain);
+    connect(Dcb_SwMidi1, &fw::PopupMenu::PickedAgain, this, &Ctn_Sw::Dcb_SwMidi1_SelectionChanged);
     connect(Dcb_SwMidi2, &fw::PopupMenu::SelectionChanged, this, &Ctn_Sw::Dcb_SwMidi2_SelectionChanged);
     connect(Dcb_SwMidi3, &fw::PopupMenu::SelectionChanged, this, &Ctn_Sw::Dcb_SwMidi3_SelectionChanged);
     connect(Dcb_SwMidi4, &fw::PopupMenu::SelectionChanged, this, &Ctn_Sw::Dcb_SwMidi4_SelectionChanged);

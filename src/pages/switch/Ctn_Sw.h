@@ -227,10 +227,6 @@ private:
     // A MIDI popup's choice into column `column` of slot RowMidi and its
     // byte; the type popup also clears the slot. False when it may not act.
     bool StoreMidiCell(const fw::PopupMenu* d, int column);
-    // A user's pick of the row a type popup already shows still stores the
-    // type afresh: the section's type, or the MIDI slot's.
-    void TypeChosenAgain(int row);
-    void MidiTypeChosenAgain(int row);
     // Puts t into title field n, remembering it as what the page showed.
     void ShowTitle(int64_t n, const QString& t);
 

@@ -104,16 +104,6 @@ bool Ctn_Sw::StoreMidiCell(const fw::PopupMenu* d, int column)
     return true;
 }
 
-void Ctn_Sw::MidiTypeChosenAgain(int row)
-{
-    // As for the section type: a changed choice has already cleared the slot.
-    if (row != Dcb_SwMidi1->SelectedRowIndex() || RowMidi < 0 || RowMidi > 11)
-        return;
-    const int64_t* s = DataSwMidi[RowMidi];
-    if (s[0] != row || s[1] != 0 || s[2] != 0 || s[3] != 0 || s[4] != 0)
-        StoreMidiCell(Dcb_SwMidi1, 0);
-}
-
 void Ctn_Sw::Dcb_SwMidi1_SelectionChanged() { StoreMidiCell(Dcb_SwMidi1, 0); }
 void Ctn_Sw::Dcb_SwMidi2_SelectionChanged() { StoreMidiCell(Dcb_SwMidi2, 1); }
 void Ctn_Sw::Dcb_SwMidi3_SelectionChanged() { StoreMidiCell(Dcb_SwMidi3, 2); }

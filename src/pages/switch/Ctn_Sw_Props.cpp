@@ -62,20 +62,6 @@ void Ctn_Sw::Dcb_SwProp2_SelectionChanged()
     fw::MainWindow().ChangeSwTtl(ShownSwitch());
 }
 
-void Ctn_Sw::TypeChosenAgain(int row)
-{
-    // The popup raises no change for the row it already shows; a changed
-    // choice has been handled before this arrives and left the section clear.
-    if (row != Dcb_SwProp2->SelectedRowIndex())
-        return;
-    const int64_t base = sw::SectionBase(NorHld);
-    bool clear = sw::ReadSw(AddSw, base) == sw::TypeCode(NorHld, row);
-    for (int64_t k = 1; clear && k < sw::SectionBytes; ++k)
-        clear = sw::ReadSw(AddSw, base + k) == 0;
-    if (!clear)
-        Dcb_SwProp2_SelectionChanged();
-}
-
 void Ctn_Sw::Dcb_SwProp3_SelectionChanged()
 {
     const int r = pages::ActableRow(Dcb_SwProp3, SwDisplaying);

@@ -1,9 +1,12 @@
 // The preset's MIDI message list: what a list click and each popup choice
 // write into the record, and what the list and popups then show.
+#include <QScopeGuard>
 #include <QtTest>
 
+#include "PopupDrive.h"
 #include "PresetFixture.h"
 #include "model/BusyScope.h"
+#include "pages/CallLog.h"
 
 using namespace Module1;
 using support::ByteChange;
@@ -32,6 +35,8 @@ class TestPresetMidi : public QObject {
 
 private slots:
     void typeChoiceClearsTheSlot();
+    void typePickedThroughThePopup_data();
+    void typePickedThroughThePopup();
     void choices_data();
     void choices();
     void listClickShowsTheSlotAndWritesNothing();
@@ -71,6 +76,54 @@ void TestPresetMidi::typeChoiceClearsTheSlot()
     QCOMPARE(p->Lbx_PstMidi->SelectedRowIndex(), 3);
     QCOMPARE(p->DataPstMidi[3][0], 1);
     QCOMPARE(p->PstDisplaying, 0);
+}
+
+void TestPresetMidi::typePickedThroughThePopup_data()
+{
+    QTest::addColumn<QList<int>>("slot");  // MIDI.04's three bytes before the pick
+    QTest::addColumn<int>("row");
+    QTest::newRow("the type shown") << QList<int>{0x25, 7, 100} << 2;
+    QTest::newRow("another type") << QList<int>{0x25, 7, 100} << 1;
+    QTest::newRow("clear slot, the type shown") << QList<int>{0x20, 0, 0} << 2;
+    QTest::newRow("clear slot, another type") << QList<int>{0x20, 0, 0} << 7;
+    QTest::newRow("None slot, None again") << QList<int>{0, 0, 0} << 0;
+}
+
+// Picked in the open popup with Return, as a user does: every pick runs the
+// type handler once, whatever the slot holds, after the list click's own
+// selection of the type popup.
+void TestPresetMidi::typePickedThroughThePopup()
+{
+    QFETCH(QList<int>, slot);
+    QFETCH(int, row);
+    PresetFixture f;
+    Ctn_Pst* p = f.page.get();
+    PutSlot(5, 3, uint8_t(slot[0]), uint8_t(slot[1]), uint8_t(slot[2]));
+    drive::ClickCell(p->Lbx_PstPst, 5);
+    drive::ClickCell(p->Lbx_PstMidi, 3);
+    QCOMPARE(p->Dcb_PstMidi1->SelectedRowIndex(), slot[0] >> 4);
+    QStringList log;
+    pages::CallLogForTests = &log;
+    const auto unhook = qScopeGuard([] { pages::CallLogForTests = nullptr; });
+    const std::vector<uint8_t> before = Snapshot();
+
+    support::PickAsUser(p->Dcb_PstMidi1, row);
+
+    QList<ByteChange> expected;
+    const int now[3] = {row * 16, 0, 0};
+    for (int i = 0; i < 3; ++i)
+        if (slot[i] != now[i])
+            expected << PstByte(5, 25 + i, slot[i], now[i]);
+    QCOMPARE(ChangedBytes(before), expected);
+    // One run of the handler: one refill of the popups, for the slot edited.
+    QCOMPARE(log, QStringList{"Ctn_Pst.FillMidiDcb busy=1 row=3"});
+    QCOMPARE(p->Dcb_PstMidi1->SelectedRowIndex(), row);
+    QCOMPARE(p->Lbx_PstMidi->CellTextAt(3, 1), "Msg (" + p->Dcb_PstMidi1->RowTextAt(row) + ")");
+    QCOMPARE(p->DataPstMidi[3][0], row);
+    QCOMPARE(p->RowMidi, 3);
+    QCOMPARE(p->Lbx_PstMidi->SelectedRowIndex(), 3);
+    QCOMPARE(p->PstDisplaying, 0);
+    QCOMPARE(f.main.calls, QStringList{});
 }
 
 // One choice in one popup on a slot that holds CC 7 = 100 on device 5.

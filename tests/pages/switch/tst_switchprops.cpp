@@ -176,25 +176,36 @@ void TestSwitchProps::typeChangeClearsOnlyItsSection()
 void TestSwitchProps::typePickedThroughThePopup_data()
 {
     QTest::addColumn<int>("section");
-    QTest::addColumn<bool>("midi");  // the MIDI type popup, else the section's Type
+    QTest::addColumn<bool>("midi");   // the MIDI type popup, else the section's Type
+    QTest::addColumn<bool>("clear");  // the section (or MIDI.6) holds its type and zeros only
     QTest::addColumn<int>("row");
-    QTest::addColumn<int>("code");   // the type stored by the pick
+    QTest::addColumn<int>("code");    // the type stored by the pick
     // Stored: Normal "IA" (row 2), Hold "Page-" (row 4), MIDI.6 a CC (row 2).
-    QTest::newRow("Normal Type, the row shown") << 0 << false << 2 << 2;
-    QTest::newRow("Hold Type, the row shown") << 1 << false << 4 << 7;
-    QTest::newRow("Normal Type, another row") << 0 << false << 1 << 1;
-    QTest::newRow("Hold Type, another row") << 1 << false << 1 << 4;
-    QTest::newRow("Normal MIDI type, the row shown") << 0 << true << 2 << 2;
-    QTest::newRow("Hold MIDI type, the row shown") << 1 << true << 2 << 2;
-    QTest::newRow("Normal MIDI type, another row") << 0 << true << 1 << 1;
+    QTest::newRow("Normal Type, the row shown") << 0 << false << false << 2 << 2;
+    QTest::newRow("Hold Type, the row shown") << 1 << false << false << 4 << 7;
+    QTest::newRow("Normal Type, another row") << 0 << false << false << 1 << 1;
+    QTest::newRow("Hold Type, another row") << 1 << false << false << 1 << 4;
+    QTest::newRow("Normal MIDI type, the row shown") << 0 << true << false << 2 << 2;
+    QTest::newRow("Hold MIDI type, the row shown") << 1 << true << false << 2 << 2;
+    QTest::newRow("Normal MIDI type, another row") << 0 << true << false << 1 << 1;
+    // Nothing to clear: the pick still runs the handler, once.
+    QTest::newRow("clear Normal Type, the row shown") << 0 << false << true << 2 << 2;
+    QTest::newRow("clear Hold Type, the row shown") << 1 << false << true << 4 << 7;
+    QTest::newRow("clear Normal Type, another row") << 0 << false << true << 1 << 1;
+    QTest::newRow("clear Normal MIDI type, the row shown") << 0 << true << true << 2 << 2;
+    QTest::newRow("clear Hold MIDI type, the row shown") << 1 << true << true << 2 << 2;
+    QTest::newRow("clear Hold MIDI type, another row") << 1 << true << true << 6 << 6;
 }
 
 // Picked in the open popup with Return, as a user does: picking the row
-// already shown acts like any pick, and a changed pick acts once.
+// already shown acts like any pick, whatever the section holds, and a changed
+// pick acts once. The page's own selections of the popup just before (the
+// switch and the section shown anew) keep no pick from acting.
 void TestSwitchProps::typePickedThroughThePopup()
 {
     QFETCH(int, section);
     QFETCH(bool, midi);
+    QFETCH(bool, clear);
     QFETCH(int, row);
     QFETCH(int, code);
     SwitchFixture f;
@@ -202,18 +213,29 @@ void TestSwitchProps::typePickedThroughThePopup()
     const int record = 9 + 4;  // page 2, switch 5
     const int base = section * 56;
     const int slot = base + 8 + 4 * 5;  // MIDI.6
+    uint8_t old[128];
     for (int k = 0; k < 128; ++k)
-        DataSw[record][k] = uint8_t(k % 7 + 1);
-    DataSw[record][0] = 2;
-    DataSw[record][56] = 7;
-    const int stored[4] = {0x25, 7, 100, 50};  // CC on device 5, CC# 7, On 100, Off 50
-    for (int j = 0; j < 4; ++j)
-        DataSw[record][slot + j] = uint8_t(stored[j]);
+        old[k] = uint8_t(k % 7 + 1);
+    old[0] = 2;
+    old[56] = 7;
+    if (clear && !midi)
+        std::fill(old + base + 1, old + base + 56, uint8_t(0));
+    const uint8_t stored[4] = {uint8_t(clear ? 0x20 : 0x25), uint8_t(clear ? 0 : 7), uint8_t(clear ? 0 : 100),
+                               uint8_t(clear ? 0 : 50)};  // CC on device 5, CC# 7, On 100, Off 50
+    if (midi || !clear)
+        std::copy(stored, stored + 4, old + slot);
+    std::copy(old, old + 128, DataSw[record]);
     f.Reshow();
     p->Btn_SwPgUp_Action();
     p->ActSw(4);
     drive::Choose(p->Dcb_SwProp1, section);
-    p->Lbx_SwMidi->SetSelectedRowIndex(5);
+    const bool dispShown = p->Lbx_SwDisp->isEnabled();  // the Normal IA section only
+    QCOMPARE(dispShown, section == 0);
+    if (dispShown) {
+        drive::ClickCell(p->Lbx_SwDisp, 2);
+        QCOMPARE(p->RowAud, 2);
+    }
+    drive::ClickCell(p->Lbx_SwMidi, 5);
     QCOMPARE(p->RowMidi, 5);
     f.main.calls.clear();
     QStringList log;
@@ -223,26 +245,17 @@ void TestSwitchProps::typePickedThroughThePopup()
 
     support::PickAsUser(midi ? p->Dcb_SwMidi1 : p->Dcb_SwProp2, row);
 
-    const auto oldByte = [&](int at) {
-        if (at >= slot && at < slot + 4)
-            return stored[at - slot];
-        if (at == 0 || at == 56)
-            return at == 0 ? 2 : 7;
-        return at % 7 + 1;
-    };
     QList<ByteChange> expected;
+    const auto expect = [&](int at, int now) {
+        if (old[at] != now)
+            expected.append({Area, record, at, old[at], now});
+    };
     if (midi) {
-        for (int j = 0; j < 4; ++j) {
-            const int now = j == 0 ? code * 16 : 0;
-            if (oldByte(slot + j) != now)
-                expected.append({Area, record, slot + j, oldByte(slot + j), now});
-        }
+        for (int j = 0; j < 4; ++j)
+            expect(slot + j, j == 0 ? code * 16 : 0);
     } else {
-        for (int k = 0; k < 56; ++k) {
-            const int now = k == 0 ? code : 0;
-            if (oldByte(base + k) != now)
-                expected.append({Area, record, base + k, oldByte(base + k), now});
-        }
+        for (int k = 0; k < 56; ++k)
+            expect(base + k, k == 0 ? code : 0);
     }
     QCOMPARE(ChangedBytes(before), expected);
     // One run of the handler: one refill of the MIDI popups, one notice.
@@ -253,10 +266,19 @@ void TestSwitchProps::typePickedThroughThePopup()
     if (midi) {
         QCOMPARE(p->Dcb_SwMidi1->SelectedRowIndex(), row);
         QCOMPARE(p->DataSwMidi[5][0], code);
+        // The slot is edited where it is: both lists keep their rows.
+        QCOMPARE(p->RowMidi, 5);
+        QCOMPARE(p->Lbx_SwMidi->SelectedRowIndex(), 5);
+        QCOMPARE(p->RowAud, dispShown ? 2 : 0);
+        QCOMPARE(p->Lbx_SwDisp->SelectedRowIndex(), dispShown ? 2 : -1);
     } else {
         QCOMPARE(p->Dcb_SwProp2->SelectedRowIndex(), row);
         QCOMPARE(p->TypeSw, code);
+        // The section shown afresh: both lists back on their first rows.
         QCOMPARE(p->RowMidi, 0);
+        QCOMPARE(p->Lbx_SwMidi->SelectedRowIndex(), code == 0 ? -1 : 0);
+        QCOMPARE(p->RowAud, 0);
+        QCOMPARE(p->Lbx_SwDisp->SelectedRowIndex(), section == 0 && code == 2 ? 0 : -1);
     }
 }
 
