@@ -1,6 +1,7 @@
 #include "model/Module1.h"
 
 #include <cstring>
+#include <limits>
 
 namespace Module1 {
 
@@ -61,6 +62,75 @@ uint8_t* AreaItem(int area, int item)
     case AreaService: return DataSec;
     }
     return nullptr;
+}
+
+uint8_t* RecordAt(records::Area area, int64_t item)
+{
+    // Checked before the narrowing, so a huge row cannot wrap into the table.
+    if (item < 0 || item > std::numeric_limits<int>::max())
+        return nullptr;
+    return AreaItem(area, static_cast<int>(item));
+}
+
+uint8_t* RecordByteAt(records::Area area, int64_t item, int64_t offset)
+{
+    uint8_t* record = RecordAt(area, item);
+    // A record found names an area of the table.
+    if (!record || offset < 0 || offset >= Areas[area].bytesPerItem)
+        return nullptr;
+    return record + offset;
+}
+
+namespace {
+
+// Record `index` of `count` records of `size` bytes each that lie back to
+// back in the items of `area`, none split across two items.
+uint8_t* PackedRecordAt(records::Area area, int64_t index, int size, int count)
+{
+    if (index < 0 || index >= count)
+        return nullptr;
+    const int perItem = Areas[area].bytesPerItem / size;
+    uint8_t* item = RecordAt(area, index / perItem);
+    return item ? item + size * (index % perItem) : nullptr;
+}
+
+// Whether `count` such records fit in the area's items.
+constexpr bool Holds(records::Area area, int size, int count)
+{
+    return Areas[area].bytesPerItem % size == 0 && Areas[area].items * (Areas[area].bytesPerItem / size) >= count;
+}
+static_assert(Holds(records::AreaDeviceInfo, records::device::Bytes, records::DeviceCount));
+static_assert(Holds(records::AreaDeviceTitle, records::TitleBytes, records::DeviceCount));
+static_assert(Holds(records::AreaPageTitle, records::TitleBytes, records::SwitchPages));
+
+}  // namespace
+
+uint8_t* DeviceRecordAt(int64_t device)
+{
+    using namespace records;
+    return PackedRecordAt(AreaDeviceInfo, device, device::Bytes, DeviceCount);
+}
+
+uint8_t* DeviceTitleAt(int64_t device)
+{
+    using namespace records;
+    return PackedRecordAt(AreaDeviceTitle, device, TitleBytes, DeviceCount);
+}
+
+uint8_t* PageTitleAt(int64_t page)
+{
+    using namespace records;
+    return PackedRecordAt(AreaPageTitle, page, TitleBytes, SwitchPages);
+}
+
+uint8_t* GlobalByteAt(int64_t byte)
+{
+    return RecordByteAt(records::AreaGlobal, 0, byte);
+}
+
+uint8_t* SysExByteAt(int64_t row, int64_t column)
+{
+    return RecordByteAt(records::AreaSysEx, row, column);
 }
 
 std::vector<uint8_t> SnapshotImage()

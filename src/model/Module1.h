@@ -98,6 +98,21 @@ inline constexpr int ImageBytes = TotalBlocks * 64;  // 186,496
 // when either number is outside the area table.
 uint8_t* AreaItem(int area, int item);
 
+// Typed forms of AreaItem for the pages, which keep their rows as int64_t and
+// take them from files and the unit: each answers nullptr for a row, record
+// or byte outside its table, however large or negative the number.
+//
+// Item `item` of an area (a whole preset, song, setlist or switch record, a
+// row of SysEx messages), and byte `offset` of it (0..bytesPerItem-1).
+uint8_t* RecordAt(records::Area area, int64_t item);
+uint8_t* RecordByteAt(records::Area area, int64_t item, int64_t offset);
+// The tables that hold several records in one item.
+uint8_t* DeviceRecordAt(int64_t device);  // device 0..15: its device::Bytes bytes
+uint8_t* DeviceTitleAt(int64_t device);   // device 0..15: its TitleBytes title bytes
+uint8_t* PageTitleAt(int64_t page);       // switch page 0..7: its TitleBytes title bytes
+uint8_t* GlobalByteAt(int64_t byte);      // byte 0..63 of the global record
+uint8_t* SysExByteAt(int64_t row, int64_t column);  // row 0..9 of eight messages, byte 0..127
+
 // The whole used image in area / item / block order (ImageBytes bytes), and
 // back. Used to put an image back after a failed load and by tests.
 std::vector<uint8_t> SnapshotImage();

@@ -34,10 +34,11 @@ int Ctn_Glb::StoreDevChoice(fw::PopupMenu* d, int column, int offset, int added)
 {
     const int k = pages::ActableRow(d, GlbDisplaying);
     const int dev = glb::RowIn(RowDev, glb::Devices);
-    if (k < 0 || dev < 0)
+    uint8_t* record = DeviceRecordAt(dev);
+    if (k < 0 || !record)
         return -1;
     Lbx_GlbDev->SetCellTextAt(dev, column, d->SelectedRowText());
-    DataDevInfo[glb::dev::Record(dev) + offset] = static_cast<uint8_t>(k + added);
+    record[offset] = static_cast<uint8_t>(k + added);
     return k;
 }
 
@@ -51,14 +52,15 @@ void Ctn_Glb::Dcb_GlbDev4_SelectionChanged() { StoreDevChoice(Dcb_GlbDev4, 5, gl
 void Ctn_Glb::Dcb_GlbDev3_SelectionChanged()
 {
     const int k = StoreDevChoice(Dcb_GlbDev3, 4, glb::dev::Offset, 0);
-    if (k < 0)
+    const uint8_t* record = DeviceRecordAt(RowDev);
+    if (k < 0 || !record)
         return;
     const int d = static_cast<int>(RowDev);
     DevOffSet[d] = k;
     // The scroll limit stays what it was; its rows and cell move with the
     // offset. The page is not busy here, so reselecting the limit is a choice
     // like the user's: its handler writes the cell and stores the same byte.
-    const uint8_t scroll = DataDevInfo[glb::dev::Record(d) + glb::dev::Scroll];
+    const uint8_t scroll = record[glb::dev::Scroll];
     Refill(Dcb_GlbDev4, glb::DevScrollItems(uint8_t(k)), glb::DevScrollRow(scroll));
     // A limit the popup has no row for selects nothing; its cell still follows.
     if (Dcb_GlbDev4->SelectedRowIndex() < 0)
@@ -69,9 +71,9 @@ void Ctn_Glb::Dcb_GlbDev3_SelectionChanged()
 void Ctn_Glb::Txf_GlbDevTtl_KeyUp()
 {
     const int d = glb::RowIn(RowDev, glb::Devices);
-    if (d < 0 || !Txf_GlbDevTtl->TakeEdit())
+    uint8_t* field = DeviceTitleAt(d);
+    if (!field || !Txf_GlbDevTtl->TakeEdit())
         return;
-    uint8_t* field = DataDevTtl + records::DeviceTitle(d);
     StoreTitle(field, Txf_GlbDevTtl->Text());
     // Everything below shows the stored form, '*' for what the unit cannot show.
     const QString title = TitleText(field);
@@ -82,7 +84,8 @@ void Ctn_Glb::Txf_GlbDevTtl_KeyUp()
     const QStringList devices = DeviceTitles();
     for (int r = 0; r < glb::MidiRows; ++r) {
         const int c = glb::MidiDeviceColumn(r);
-        if (c > 0 && glb::MidiInUse(r, c, DataGlb) && DataGlb[glb::MidiParamAt(r, c)->byte] == d)
+        const uint8_t* stored = c > 0 ? GlobalByteAt(glb::MidiParamAt(r, c)->byte) : nullptr;
+        if (stored && glb::MidiInUse(r, c, DataGlb) && *stored == d)
             Lbx_GlbMidi->SetCellTextAt(r, c, glb::MidiCell(r, c, DataGlb, devices));
     }
 

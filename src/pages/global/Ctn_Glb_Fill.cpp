@@ -68,14 +68,17 @@ void Ctn_Glb::FillMidiDcb(int64_t r)
         }
         const glb::MidiParam& p = *glb::MidiParamAt(row, column);
         const QStringList items = glb::MidiItems(p, devices);
-        Refill(d, items, glb::RowIn(DataGlb[p.byte], items.size()));
+        const uint8_t* stored = GlobalByteAt(p.byte);
+        Refill(d, items, stored ? glb::RowIn(*stored, items.size()) : -1);
     }
 }
 
 void Ctn_Glb::FillDevLbx()
 {
     for (int d = 0; d < glb::Devices; ++d) {
-        const uint8_t* record = DataDevInfo + glb::dev::Record(d);
+        const uint8_t* record = DeviceRecordAt(d);
+        if (!record)
+            continue;
         for (int c = 1; c <= 5; ++c)
             Lbx_GlbDev->SetCellTextAt(d, c, glb::DevCell(c, record, TtlDev[d]));
         DevOffSet[d] = record[glb::dev::Offset];
@@ -85,10 +88,11 @@ void Ctn_Glb::FillDevLbx()
 
 void Ctn_Glb::FillDevDcb(int64_t d)
 {
-    if (d < 0 || d >= glb::Devices)
+    const uint8_t* record = DeviceRecordAt(d);
+    const uint8_t* title = DeviceTitleAt(d);
+    if (!record || !title)
         return;
-    const uint8_t* record = DataDevInfo + glb::dev::Record(d);
-    Txf_GlbDevTtl->SetText(TitleText(DataDevTtl + records::DeviceTitle(d)));
+    Txf_GlbDevTtl->SetText(TitleText(title));
     using namespace glb::dev;
     Refill(Dcb_GlbDev1, glb::DevPortItems(), glb::RowIn(record[Port], glb::DevPortItems().size()));
     Refill(Dcb_GlbDev2, glb::DevChannelItems(), glb::RowIn(record[Channel], glb::DevChannelItems().size()));
@@ -101,7 +105,8 @@ void Ctn_Glb::FillSysLbx()
     for (int m = 0; m < glb::SysMessages; ++m) {
         for (int j = 0; j < glb::SysBytes; ++j) {
             const glb::SysPlace at = glb::SysAt(m, j);
-            Lbx_GlbSys->SetCellTextAt(m, j + 1, glb::SysCell(DataSys[at.row][at.column]));
+            if (const uint8_t* b = SysExByteAt(at.row, at.column))
+                Lbx_GlbSys->SetCellTextAt(m, j + 1, glb::SysCell(*b));
         }
     }
 }

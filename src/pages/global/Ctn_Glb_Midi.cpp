@@ -36,10 +36,11 @@ void Ctn_Glb::StoreMidiChoice(fw::PopupMenu* d, int column)
 {
     const int s = pages::ActableRow(d, GlbDisplaying);
     const glb::MidiParam* p = glb::MidiParamAt(glb::RowIn(RowMidi, glb::MidiRows), column);
-    if (s < 0 || !p)
+    uint8_t* stored = p ? GlobalByteAt(p->byte) : nullptr;
+    if (s < 0 || !stored)
         return;
     Lbx_GlbMidi->SetCellTextAt(static_cast<int>(RowMidi), column, glb::MidiCellFromItem(*p, d->SelectedRowText()));
-    DataGlb[p->byte] = static_cast<uint8_t>(s);
+    *stored = static_cast<uint8_t>(s);
 }
 
 void Ctn_Glb::Dcb_GlbMidi1_SelectionChanged()
@@ -68,7 +69,8 @@ void Ctn_Glb::ShowPedalSource(int row, bool expression)
             l->SetText(QString::fromLatin1(p.caption));
             l->SetTextColor(fw::Rgb(palette::White));
             const QStringList items = glb::MidiItems(p, devices);
-            Refill(d, items, glb::RowIn(DataGlb[p.byte], items.size()));
+            const uint8_t* stored = GlobalByteAt(p.byte);
+            Refill(d, items, stored ? glb::RowIn(*stored, items.size()) : -1);
             Lbx_GlbMidi->SetCellTextAt(row, column, glb::MidiCell(row, column, DataGlb, devices));
         }
         return;

@@ -33,7 +33,8 @@ void Ctn_Glb::Dcb_GlbOth_SelectionChanged()
     // The item's own text, never one rebuilt from the byte.
     Lbx_GlbOth->SetCellTextAt(r, 1, Dcb_GlbOth->SelectedRowText());
     for (const glb::ByteWrite& w : glb::OthWrites(r, i))
-        DataGlb[w.byte] = w.value;
+        if (uint8_t* stored = GlobalByteAt(w.byte))
+            *stored = w.value;
     if (r == glb::OthPerSongRow)
         fw::MainWindow().ChangeSngPis(0);
 }

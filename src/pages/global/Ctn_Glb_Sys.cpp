@@ -74,5 +74,6 @@ void Ctn_Glb::Lbx_GlbSys_CellAction(int64_t row, int64_t column)
         value = 128;
     }
     const glb::SysPlace at = glb::SysAt(m, j);
-    DataSys[at.row][at.column] = *value;
+    if (uint8_t* stored = SysExByteAt(at.row, at.column))
+        *stored = *value;
 }

@@ -267,7 +267,7 @@ struct OthRow {
 // Rows 9 to 11 are out of byte order: Hold Switch Time, Hold Switch Scroll, LCD Brightness.
 constexpr OthRow OthTable[OthRows] = {
     {"Operation Mode", 40},   {"2nd Press Preset", 41}, {"Sw1-2/Sw2-3 for Bank", 42},
-    {"Preset/BankSong", 43},  {"Max.Bank", 44},         {"Max.Page Scroll", 45},
+    {"Preset/BankSong", Module1::records::global::PresetsPerSong}, {"Max.Bank", 44}, {"Max.Page Scroll", 45},
     {"Max.Page Execute", 46}, {"Page Display", 47},     {"Switch Display", 48},
     {"Hold Switch Time", 50}, {"Hold Switch Scroll", 51}, {"LCD Brightness", 49},
 };

@@ -23,8 +23,8 @@ void Ctn_Pst::FillComb()
     for (int n = 0; n < 9; ++n)
         m_switchTitles[n]->SetText(TtlSw[page][n]);
     for (int n = 0; n < 9; ++n) {
-        const uint8_t* sw = DataSw[page * 9 + n];
-        PressCanSw[n] = pst::CanToggle(sw[0], sw[1]) ? 1 : 0;
+        const uint8_t* sw = RecordAt(records::AreaSwitch, page * records::SwitchesPerPage + n);
+        PressCanSw[n] = sw && pst::CanToggle(sw[0], sw[1]) ? 1 : 0;
     }
     for (int n = 0; n < 9; ++n) {
         const pst::OvalLook look = pst::CombOvalLook(PressCanSw[n] == 1, BitTest(DataPstComb[page], n));

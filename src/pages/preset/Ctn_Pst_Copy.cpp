@@ -30,10 +30,13 @@ void Ctn_Pst::Tmr_CopyPst_Action()
     const std::optional<pst::CopyPlan> plan = pst::PlanCopy(Lbx_PstPst->SelectedRowIndex(), CopyAdd, CopyArea);
     if (!plan)
         return;
-    const uint8_t* from = DataPst[plan->source];
+    const uint8_t* from = RecordAt(records::AreaPreset, plan->source);
+    if (!from)
+        return;
     for (int i = plan->first; i <= plan->last; ++i) {
-        for (int b = plan->bytes.first; b <= plan->bytes.last; ++b)
-            DataPst[i][b] = from[b];
+        if (uint8_t* to = RecordAt(records::AreaPreset, i))
+            for (int b = plan->bytes.first; b <= plan->bytes.last; ++b)
+                to[b] = from[b];
         if (plan->title) {
             TtlPst[i] = TtlPst[plan->source];
             Lbx_PstPst->SetCellTextAt(i, 1, TtlPst[i]);

@@ -17,7 +17,7 @@ namespace palette = fw::palette;
 
 uint8_t* Ctn_Pst::ShownRecord() const
 {
-    return RowPst >= 0 && RowPst < pst::PresetRows ? DataPst[RowPst] : nullptr;
+    return RecordAt(records::AreaPreset, RowPst);
 }
 
 void Ctn_Pst::DisplayInitial(int64_t a)
@@ -72,7 +72,8 @@ void Ctn_Pst::ConvPstData(int64_t p)
 {
     // A row outside the table shows an empty record rather than read past it.
     static const uint8_t none[records::preset::Bytes] = {};
-    const uint8_t* rec = p >= 0 && p < pst::PresetRows ? DataPst[p] : none;
+    const uint8_t* found = RecordAt(records::AreaPreset, p);
+    const uint8_t* rec = found ? found : none;
     for (int n = 0; n < 8; ++n)
         DataPstComb[n] = rec[2 * n] + 256 * rec[2 * n + 1];
     for (int j = 0; j < pst::XpdlSettings; ++j) {

@@ -37,7 +37,8 @@ bool Ctn_Pst::Lbx_PstPst_DropObjectOnRow()
     const auto rows = m_drag.DropRows(pst::PresetRows);
     if (rows && pst::MoveRecord(rows->first, rows->second)) {
         for (int r = 0; r < pst::PresetRows; ++r)
-            TtlPst[r] = TitleText(DataPst[r] + records::preset::Title);
+            if (const uint8_t* rec = RecordAt(records::AreaPreset, r))
+                TtlPst[r] = TitleText(rec + records::preset::Title);
         DisplayInitial(rows->second);
         for (int64_t p = 0; p < pst::GlobalPreset; ++p)
             fw::MainWindow().ChangePstTtl(p);

@@ -64,16 +64,20 @@ std::optional<CopyPlan> PlanCopy(int64_t source, int64_t destination, int64_t ar
 
 bool MoveRecord(int64_t from, int64_t to)
 {
-    if (from < 0 || from >= PresetRows || to < 0 || to >= PresetRows)
+    auto at = [](int64_t r) { return Module1::RecordAt(Module1::records::AreaPreset, r); };
+    uint8_t* taken = at(from);
+    uint8_t* put = at(to);
+    if (!taken || !put)
         return false;
     constexpr size_t Bytes = preset::Bytes;
     uint8_t moved[Bytes];
-    std::memcpy(moved, Module1::DataPst[from], Bytes);
+    std::memcpy(moved, taken, Bytes);
+    // Every row between the two ends is a record as well.
     for (int64_t r = from + 1; r <= to; ++r)
-        std::memcpy(Module1::DataPst[r - 1], Module1::DataPst[r], Bytes);
+        std::memcpy(at(r - 1), at(r), Bytes);
     for (int64_t r = from - 1; r >= to; --r)
-        std::memcpy(Module1::DataPst[r + 1], Module1::DataPst[r], Bytes);
-    std::memcpy(Module1::DataPst[to], moved, Bytes);
+        std::memcpy(at(r + 1), at(r), Bytes);
+    std::memcpy(put, moved, Bytes);
     return true;
 }
 

@@ -233,5 +233,6 @@ bool Ctn_Ss::PstSlotShown(int64_t slot) const
 
 int Ctn_Ss::PstPerSong()
 {
-    return songs::SlotsInUse(Module1::DataGlb[43]);
+    const uint8_t* count = Module1::GlobalByteAt(Module1::records::global::PresetsPerSong);
+    return count ? songs::SlotsInUse(*count) : 0;
 }

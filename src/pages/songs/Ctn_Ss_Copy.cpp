@@ -43,11 +43,13 @@ void Ctn_Ss::Tmr_CopySng_Action()
         return;
     const int src = Lbx_SsSng->SelectedRowIndex();
     const int dst = songs::SongRow(CopyAdd);
-    if (songs::SongRow(src) < 0 || dst < 0)
+    const uint8_t* from = RecordAt(records::AreaSong, src);
+    uint8_t* to = RecordAt(records::AreaSong, dst);
+    if (!from || !to)
         return;
     // The slots and the title; the rest of the record stays the destination's.
     // Source and destination may be the same record.
-    std::memmove(DataSng[dst], DataSng[src], records::song::CopyBytes);
+    std::memmove(to, from, records::song::CopyBytes);
     TtlSng[dst] = TtlSng[src];
     ShowSongTitle(dst);
     copyflow::CopyCompleted();
@@ -59,9 +61,11 @@ void Ctn_Ss::Tmr_CopySet_Action()
         return;
     const int src = Lbx_SsSet->SelectedRowIndex();
     const int dst = songs::SetlistRow(CopyAdd);
-    if (songs::SetlistRow(src) < 0 || dst < 0)
+    const uint8_t* from = RecordAt(records::AreaSetlist, src);
+    uint8_t* to = RecordAt(records::AreaSetlist, dst);
+    if (!from || !to)
         return;
-    std::memmove(DataSet[dst], DataSet[src], records::setlist::CopyBytes);
+    std::memmove(to, from, records::setlist::CopyBytes);
     TtlSet[dst] = TtlSet[src];
     ShowSetlistTitle(dst);
     copyflow::CopyCompleted();

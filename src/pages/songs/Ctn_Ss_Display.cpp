@@ -65,11 +65,12 @@ void Ctn_Ss::FillSetlistRows()
 void Ctn_Ss::FillPstInSngRows(int song)
 {
     Lbx_SsPstInSng->RemoveAllRows();
-    if (songs::SongRow(song) < 0)
+    uint8_t* record = RecordAt(records::AreaSong, song);
+    if (!record)
         return;
     const int count = PstPerSong();
     for (int j = 0; j < count; ++j) {
-        NrPstInSng[j] = songs::SlotNumber(songs::PresetSlotAt(DataSng[song], j));
+        NrPstInSng[j] = songs::SlotNumber(songs::PresetSlotAt(record, j));
         Lbx_SsPstInSng->AddRow(QStringList{songs::PresetSlotLabel(j), PstSlot(NrPstInSng[j])});
     }
 }
@@ -77,10 +78,11 @@ void Ctn_Ss::FillPstInSngRows(int song)
 void Ctn_Ss::FillSngInSetRows(int setlist, int digits)
 {
     Lbx_SsSngInSet->RemoveAllRows();
-    if (songs::SetlistRow(setlist) < 0)
+    uint8_t* record = RecordAt(records::AreaSetlist, setlist);
+    if (!record)
         return;
     for (int j = 0; j < songs::SongSlots; ++j) {
-        NrSngInSet[j] = songs::SlotNumber(songs::SongSlotAt(DataSet[setlist], j));
+        NrSngInSet[j] = songs::SlotNumber(songs::SongSlotAt(record, j));
         Lbx_SsSngInSet->AddRow(QStringList{songs::SongSlotLabel(j, digits), SngSlot(NrSngInSet[j])});
     }
 }
@@ -93,9 +95,10 @@ void Ctn_Ss::FillBpmItems()
 
 int Ctn_Ss::SlotTempoRow(int song, int64_t slot) const
 {
-    if (songs::SongRow(song) < 0 || !PstSlotShown(slot))
+    uint8_t* record = RecordAt(records::AreaSong, song);
+    if (!record || !PstSlotShown(slot))
         return -1;
-    return pages::TempoRow(songs::PresetSlotAt(DataSng[song], slot)[songs::SlotTempo]);
+    return pages::TempoRow(songs::PresetSlotAt(record, slot)[songs::SlotTempo]);
 }
 
 int Ctn_Ss::AvPstRowOfSlot(int64_t slot) const
@@ -157,8 +160,8 @@ void Ctn_Ss::DisplaySng(int64_t i)
     // was rebuilt and shows that slot's song.
     const int c = Lbx_SsSet->SelectedRowIndex();
     const int d = Lbx_SsSngInSet->SelectedRowIndex();
-    if (songs::SetlistRow(c) >= 0 && d >= 0 && d < songs::SongSlots)
-        NrSngInSet[d] = songs::SlotNumber(songs::SongSlotAt(DataSet[c], d));
+    if (uint8_t* setlist = RecordAt(records::AreaSetlist, c); setlist && d >= 0 && d < songs::SongSlots)
+        NrSngInSet[d] = songs::SlotNumber(songs::SongSlotAt(setlist, d));
 
     Lbx_SsSng->SetSelectedRowIndex(s);
     RowSng = s;

@@ -39,9 +39,12 @@ void Ctn_Ss::Lbx_SsSng_DropObjectOnRow()
 {
     if (const auto rows = m_dragSng.DropRows(songs::SongCount)) {
         const auto [s, t] = *rows;
+        // A move over the whole table walks its rows from the table itself;
+        // MoveEntry keeps both rows within the SongCount records.
         songs::MoveEntry(&DataSng[0][0], sizeof DataSng[0], records::song::Bytes, songs::SongCount, s, t);
         for (int i = 0; i < songs::SongCount; ++i)
-            TtlSng[i] = TitleText(DataSng[i] + records::song::Title);
+            if (const uint8_t* song = RecordAt(records::AreaSong, i))
+                TtlSng[i] = TitleText(song + records::song::Title);
         DisplaySng(t);
         // The setlist's slots keep their numbers, which now name other songs.
         for (int l = 0; l < Lbx_SsSngInSet->RowCount() && l < songs::SongSlots; ++l)
@@ -52,12 +55,12 @@ void Ctn_Ss::Lbx_SsSng_DropObjectOnRow()
 
 void Ctn_Ss::Lbx_SsPstInSng_DropObjectOnRow()
 {
-    const int g = Lbx_SsSng->SelectedRowIndex();
+    uint8_t* song = RecordAt(records::AreaSong, Lbx_SsSng->SelectedRowIndex());
     const auto rows = m_dragPis.DropRows(Lbx_SsPstInSng->RowCount());
-    if (rows && songs::SongRow(g) >= 0) {
+    if (rows && song) {
         const auto [s, t] = *rows;
         // Only the slots shown move; those past the count stay where they are.
-        songs::MoveEntry(DataSng[g], records::song::SlotBytes, records::song::SlotBytes, Lbx_SsPstInSng->RowCount(), s, t);
+        songs::MoveEntry(song, records::song::SlotBytes, records::song::SlotBytes, Lbx_SsPstInSng->RowCount(), s, t);
         DisplayPis(t);
     }
     m_dragPis.Finish();
@@ -67,9 +70,11 @@ void Ctn_Ss::Lbx_SsSet_DropObjectOnRow()
 {
     if (const auto rows = m_dragSet.DropRows(songs::SetlistCount)) {
         const auto [s, t] = *rows;
+        // As for the songs: the whole table, both rows within SetlistCount.
         songs::MoveEntry(&DataSet[0][0], sizeof DataSet[0], records::setlist::Bytes, songs::SetlistCount, s, t);
         for (int i = 0; i < songs::SetlistCount; ++i)
-            TtlSet[i] = TitleText(DataSet[i] + records::setlist::Title);
+            if (const uint8_t* setlist = RecordAt(records::AreaSetlist, i))
+                TtlSet[i] = TitleText(setlist + records::setlist::Title);
         DisplaySet(t);
         // Every position from source to landing holds another setlist now;
         // the Operation Mode entry shows whichever one its byte names.
@@ -81,11 +86,11 @@ void Ctn_Ss::Lbx_SsSet_DropObjectOnRow()
 
 void Ctn_Ss::Lbx_SsSngInSet_DropObjectOnRow()
 {
-    const int h = Lbx_SsSet->SelectedRowIndex();
+    uint8_t* setlist = RecordAt(records::AreaSetlist, Lbx_SsSet->SelectedRowIndex());
     const auto rows = m_dragSis.DropRows(Lbx_SsSngInSet->RowCount());
-    if (rows && songs::SetlistRow(h) >= 0) {
+    if (rows && setlist) {
         const auto [s, t] = *rows;
-        songs::MoveEntry(DataSet[h], records::setlist::SlotBytes, records::setlist::SlotBytes, songs::SongSlots, s, t);
+        songs::MoveEntry(setlist, records::setlist::SlotBytes, records::setlist::SlotBytes, songs::SongSlots, s, t);
         DisplaySis(t);
     }
     m_dragSis.Finish();

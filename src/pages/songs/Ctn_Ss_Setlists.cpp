@@ -13,12 +13,13 @@ using namespace Module1;
 void Ctn_Ss::Lbx_SsSet_Change()
 {
     const int t = pages::ActableRow(Lbx_SsSet, SsDisplaying);
-    if (t < 0)
+    uint8_t* setlist = RecordAt(records::AreaSetlist, t);
+    if (!setlist)
         return;
     RowSet = t;
     // Only the titles change: the slot column keeps the form it was filled with.
     for (int j = 0; j < songs::SongSlots; ++j) {
-        NrSngInSet[j] = songs::SlotNumber(songs::SongSlotAt(DataSet[t], j));
+        NrSngInSet[j] = songs::SlotNumber(songs::SongSlotAt(setlist, j));
         Lbx_SsSngInSet->SetCellTextAt(j, 1, SngSlot(NrSngInSet[j]));
     }
     // Slot 0 may be selected already, and then its handler does not run.
@@ -40,20 +41,23 @@ void Ctn_Ss::Lbx_SsSngInSet_Change()
 void Ctn_Ss::Lbx_SsAvSng_DoubleClick()
 {
     const int r = DoubleClickedRow(Lbx_SsAvSng);
-    if (r < 0 || songs::SetlistRow(RowSet) < 0 || RowSngInSet < 0 || RowSngInSet >= Lbx_SsSngInSet->RowCount())
+    const uint8_t* song = RecordAt(records::AreaSong, r);
+    uint8_t* setlist = RecordAt(records::AreaSetlist, RowSet);
+    if (!song || !setlist || RowSngInSet < 0 || RowSngInSet >= Lbx_SsSngInSet->RowCount())
         return;
     RowAvSng = r;
-    songs::StoreNumber(songs::SongSlotAt(DataSet[RowSet], RowSngInSet), r);
+    songs::StoreNumber(songs::SongSlotAt(setlist, RowSngInSet), r);
     NrSngInSet[RowSngInSet] = r;
-    const QString title = TitleText(DataSng[r] + records::song::Title);
+    const QString title = TitleText(song + records::song::Title);
     Lbx_SsSngInSet->SetCellTextAt(static_cast<int>(RowSngInSet), 1, songs::SongSlotText(r, title));
 }
 
 void Ctn_Ss::Txf_SsSetTtl_KeyUp()
 {
-    if (songs::SetlistRow(RowSet) < 0 || !Txf_SsSetTtl->TakeEdit())
+    uint8_t* setlist = RecordAt(records::AreaSetlist, RowSet);
+    if (!setlist || !Txf_SsSetTtl->TakeEdit())
         return;
-    uint8_t* field = DataSet[RowSet] + records::setlist::Title;
+    uint8_t* field = setlist + records::setlist::Title;
     StoreTitle(field, Txf_SsSetTtl->Text());
     TtlSet[RowSet] = TitleText(field);
     ShowSetlistTitle(static_cast<int>(RowSet));

@@ -50,12 +50,14 @@ int Ctn_Ss::DoubleClickedRow(fw::ListBox* list)
 void Ctn_Ss::Lbx_SsAvPst_DoubleClick()
 {
     const int p = DoubleClickedRow(Lbx_SsAvPst);
-    if (p < 0 || songs::SongRow(RowSng) < 0 || !PstSlotShown(RowPstInSng))
+    const uint8_t* preset = RecordAt(records::AreaPreset, p);
+    uint8_t* song = RecordAt(records::AreaSong, RowSng);
+    if (!preset || !song || !PstSlotShown(RowPstInSng))
         return;
     RowAvPst = p;
-    songs::StoreNumber(songs::PresetSlotAt(DataSng[RowSng], RowPstInSng), p);
+    songs::StoreNumber(songs::PresetSlotAt(song, RowPstInSng), p);
     NrPstInSng[RowPstInSng] = p;
-    const QString title = TitleText(DataPst[p] + records::preset::Title);
+    const QString title = TitleText(preset + records::preset::Title);
     Lbx_SsPstInSng->SetCellTextAt(static_cast<int>(RowPstInSng), 1, songs::PresetSlotText(p, title));
 }
 
@@ -64,17 +66,19 @@ void Ctn_Ss::Dcb_SngBpm_SelectionChanged()
     const int code = pages::TempoCode(pages::ActableRow(Dcb_SngBpm, SsDisplaying));
     if (code < 0)
         return;
-    if (songs::SongRow(RowSng) < 0 || !PstSlotShown(RowPstInSng))
+    uint8_t* song = RecordAt(records::AreaSong, RowSng);
+    if (!song || !PstSlotShown(RowPstInSng))
         return;
-    songs::PresetSlotAt(DataSng[RowSng], RowPstInSng)[songs::SlotTempo] = static_cast<uint8_t>(code);
+    songs::PresetSlotAt(song, RowPstInSng)[songs::SlotTempo] = static_cast<uint8_t>(code);
 }
 
 void Ctn_Ss::Txf_SsSngTtl_KeyUp()
 {
     // No busy guard: a key in the title field is always the user's.
-    if (songs::SongRow(RowSng) < 0 || !Txf_SsSngTtl->TakeEdit())
+    uint8_t* song = RecordAt(records::AreaSong, RowSng);
+    if (!song || !Txf_SsSngTtl->TakeEdit())
         return;
-    uint8_t* field = DataSng[RowSng] + records::song::Title;
+    uint8_t* field = song + records::song::Title;
     StoreTitle(field, Txf_SsSngTtl->Text());
     TtlSng[RowSng] = TitleText(field);
     ShowSongTitle(static_cast<int>(RowSng));

@@ -36,11 +36,9 @@ void Ctn_Sw::Txf_SwSw_KeyUp(int64_t n)
 void Ctn_Sw::TxF_SwPgTtl_KeyUp()
 {
     const int64_t p = NrPgOnSw;
-    if (p < 0 || p > 7)
+    uint8_t* field = PageTitleAt(p);
+    if (!field || !TxF_SwPgTtl->TakeEdit())
         return;
-    if (!TxF_SwPgTtl->TakeEdit())
-        return;
-    uint8_t* field = DataPgTtl + records::PageTitle(int(p));
     StoreTitle(field, TxF_SwPgTtl->Text());
     TtlPg[p] = TitleText(field);
     fw::MainWindow().ChangeSwTtl(ShownSwitch());

@@ -7,9 +7,10 @@ namespace sw {
 
 uint8_t* SwByte(int64_t record, int64_t offset)
 {
-    if (record < 0 || record >= Records || offset < 0 || offset >= Module1::records::switches::Bytes)
-        return nullptr;
-    return &Module1::DataSw[record][offset];
+    // The lookup's bounds are the ones promised above.
+    static_assert(Module1::Areas[Module1::records::AreaSwitch].items == Records &&
+                  Module1::Areas[Module1::records::AreaSwitch].bytesPerItem == Module1::records::switches::Bytes);
+    return Module1::RecordByteAt(Module1::records::AreaSwitch, record, offset);
 }
 
 int64_t ReadSw(int64_t record, int64_t offset)
