@@ -86,9 +86,8 @@ void StoreTitle(uint8_t* field, const QString& text)
 QString DevTtlRtn(int64_t d)
 {
     // Device numbers come from stored bytes, which may hold anything.
-    if (d < 0 || d >= records::DeviceCount)
-        return QString();
-    return TitleText(DataDevTtl + records::DeviceTitle(d));
+    const uint8_t* title = DeviceTitleAt(d);
+    return title ? TitleText(title) : QString();
 }
 
 }  // namespace Module1

@@ -15,18 +15,18 @@ using namespace Module1;
 void Ctn_Pst::FillComb()
 {
     pages::LogCall(QStringLiteral("Ctn_Pst.FillComb page=%1").arg(NrPgOnPst));
-    if (NrPgOnPst < 0 || NrPgOnPst > 7)
+    if (NrPgOnPst < 0 || NrPgOnPst >= records::SwitchPages)
         return;
     const int page = static_cast<int>(NrPgOnPst);
     Lbl_PstPg->SetText("PAGE " + QString::number(page + 1));
     Lbl_PstPgTtl->SetText(TtlPg[page]);
-    for (int n = 0; n < 9; ++n)
+    for (int n = 0; n < records::SwitchesPerPage; ++n)
         m_switchTitles[n]->SetText(TtlSw[page][n]);
-    for (int n = 0; n < 9; ++n) {
+    for (int n = 0; n < records::SwitchesPerPage; ++n) {
         const uint8_t* sw = RecordAt(records::AreaSwitch, page * records::SwitchesPerPage + n);
         PressCanSw[n] = sw && pst::CanToggle(sw[0], sw[1]) ? 1 : 0;
     }
-    for (int n = 0; n < 9; ++n) {
+    for (int n = 0; n < records::SwitchesPerPage; ++n) {
         const pst::OvalLook look = pst::CombOvalLook(PressCanSw[n] == 1, BitTest(DataPstComb[page], n));
         m_switchOvals[n]->SetBorderColor(fw::Rgb(look.border));
         m_switchOvals[n]->SetFillColor(fw::Rgb(look.fill));
@@ -35,14 +35,14 @@ void Ctn_Pst::FillComb()
 
 void Ctn_Pst::MouseEnterSw(int64_t n)
 {
-    if (n < 0 || n > 8)
+    if (n < 0 || n >= records::SwitchesPerPage)
         return;
     fw::SetMouseCursor(m_switchOvals[n], PressCanSw[n] == 1 ? fw::MouseCursor::Finger : fw::MouseCursor::Standard);
 }
 
 void Ctn_Pst::MouseDownSw(int64_t n)
 {
-    if (n < 0 || n > 8 || PressCanSw[n] != 1 || NrPgOnPst < 0 || NrPgOnPst > 7)
+    if (n < 0 || n >= records::SwitchesPerPage || PressCanSw[n] != 1 || NrPgOnPst < 0 || NrPgOnPst >= records::SwitchPages)
         return;
     uint8_t* rec = ShownRecord();
     if (!rec)

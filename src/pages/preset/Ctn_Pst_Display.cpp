@@ -74,7 +74,7 @@ void Ctn_Pst::ConvPstData(int64_t p)
     static const uint8_t none[records::preset::Bytes] = {};
     const uint8_t* found = RecordAt(records::AreaPreset, p);
     const uint8_t* rec = found ? found : none;
-    for (int n = 0; n < 8; ++n)
+    for (int n = 0; n < records::SwitchPages; ++n)
         DataPstComb[n] = rec[2 * n] + 256 * rec[2 * n + 1];
     for (int j = 0; j < pst::XpdlSettings; ++j) {
         DataPstXpdl1[j] = rec[records::preset::Pedal(0, j)];

@@ -284,7 +284,7 @@ void Ctn_Sw::ConnectHandlers()
 {
     // Connected only after every control has its design values, so no
     // handler runs for a design value.
-    for (int64_t n = 0; n < 9; ++n) {
+    for (int64_t n = 0; n < Module1::records::SwitchesPerPage; ++n) {
         connect(m_ovals[n], &fw::Shape::MouseEnter, this, [this, n] { Ovl_SwSw_MouseEnter(n); });
         m_ovals[n]->MouseDown = [this, n](int, int) { return Ovl_SwSw_MouseDown(n); };
         m_fields[n]->MouseDown = [this, n](int, int) { return Txf_SwSw_MouseDown(n); };

@@ -18,13 +18,13 @@ void Ctn_Sw::ShowPageTitles()
 {
     Lbl_SwPgTtl->SetText(QStringLiteral("PAGE %1").arg(NrPgOnSw + 1));
     TxF_SwPgTtl->SetText(pages::TitleAt(Module1::TtlPg, NrPgOnSw));
-    for (int64_t m = 0; m < 9; ++m)
-        ShowTitle(m, NrPgOnSw >= 0 && NrPgOnSw < 8 ? Module1::TtlSw[NrPgOnSw][m] : QString());
+    for (int64_t m = 0; m < Module1::records::SwitchesPerPage; ++m)
+        ShowTitle(m, NrPgOnSw >= 0 && NrPgOnSw < Module1::records::SwitchPages ? Module1::TtlSw[NrPgOnSw][m] : QString());
 }
 
 void Ctn_Sw::ShowTitle(int64_t n, const QString& t)
 {
-    if (n < 0 || n > 8)
+    if (n < 0 || n >= Module1::records::SwitchesPerPage)
         return;
     m_fields[n]->SetText(t);
 }
@@ -79,14 +79,14 @@ void Ctn_Sw::DisplaySw(int64_t n)
 {
     for (fw::Oval* o : m_ovals)
         o->SetFillColor(fw::Rgb(fw::palette::Black));
-    if (n >= 0 && n < 9)
+    if (n >= 0 && n < Module1::records::SwitchesPerPage)
         m_ovals[n]->SetFillColor(fw::Rgb(fw::palette::Chosen));
     AddSw = ShownSwitch();
 }
 
 void Ctn_Sw::ActSw(int64_t n)
 {
-    if (n < 0 || n > 8)
+    if (n < 0 || n >= Module1::records::SwitchesPerPage)
         return;
     PressSw = n;
     NorHld = 0;
@@ -127,7 +127,7 @@ void Ctn_Sw::Btn_SwPgUp_Action()
 
 void Ctn_Sw::Ovl_SwSw_MouseEnter(int64_t n)
 {
-    if (n >= 0 && n < 9)
+    if (n >= 0 && n < Module1::records::SwitchesPerPage)
         fw::SetMouseCursor(m_ovals[n], fw::MouseCursor::Finger);
 }
 

@@ -13,7 +13,7 @@ using namespace Module1;
 
 void Ctn_Sw::InSwTxf(int64_t n)
 {
-    if (n < 0 || n > 8 || NrPgOnSw < 0 || NrPgOnSw > 7)
+    if (n < 0 || n >= records::SwitchesPerPage || NrPgOnSw < 0 || NrPgOnSw >= records::SwitchPages)
         return;
     // The field's own switch, which a field that kept the focus across a page
     // change is not the selected one.
