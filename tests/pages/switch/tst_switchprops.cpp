@@ -148,12 +148,8 @@ void TestSwitchProps::typeChangeClearsOnlyItsSection()
     f.main.calls.clear();
     const auto before = Snapshot();
 
-    // The popup raises nothing for its selected row: the type stored again
-    // comes as the handler's own event.
-    if (p->Dcb_SwProp2->SelectedRowIndex() == row)
-        p->Dcb_SwProp2_SelectionChanged();
-    else
-        drive::Choose(p->Dcb_SwProp2, row);
+    // Picked through the open list, also when the row is the one shown.
+    support::PickAsUser(p->Dcb_SwProp2, row);
     QCOMPARE(p->Dcb_SwProp2->SelectedRowIndex(), row);
 
     QList<ByteChange> expected;
