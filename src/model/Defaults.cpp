@@ -19,6 +19,8 @@ void PutDigit(uint8_t* dst, int64_t digit)
     *dst = static_cast<uint8_t>(48 + digit);
 }
 
+using namespace records::switches;
+
 struct SwitchDefault {
     uint8_t normal[5];  // type, parameter, byte 2, LED colour, IA display entry 1
     uint8_t hold[4];    // type, parameter, byte 58, LED colour
@@ -27,23 +29,23 @@ struct SwitchDefault {
 
 // Switches 1..5 of pages 1..3 (records 0..4, 9..13, 18..22).
 constexpr SwitchDefault SwitchDefaults[3][5] = {
-    {{{1, 0, 0, 1, 0}, {0, 0, 0, 0}, "PS.1"},
-     {{1, 1, 0, 1, 0}, {0, 0, 0, 0}, "PS.2"},
-     {{1, 2, 0, 1, 0}, {0, 0, 0, 0}, "PS.3"},
-     {{6, 0, 0, 3, 0}, {4, 0, 0, 3}, "PG+/STR"},
-     {{3, 0, 0, 3, 0}, {0, 0, 0, 0}, "TAP"}},
-    {{{2, 0, 0, 2, 1}, {0, 0, 0, 0}, "IA.01"},
-     {{2, 0, 0, 2, 2}, {0, 0, 0, 0}, "IA.02"},
-     {{2, 0, 0, 2, 3}, {0, 0, 0, 0}, "IA.03"},
-     {{6, 0, 0, 3, 0}, {4, 0, 0, 3}, "PG+/STR"},
-     {{2, 0, 0, 2, 4}, {0, 0, 0, 0}, "IA.04"}},
-    {{{2, 0, 0, 2, 5}, {0, 0, 0, 0}, "IA.05"},
-     {{2, 0, 0, 2, 6}, {0, 0, 0, 0}, "IA.06"},
-     {{13, 0, 0, 3, 0}, {13, 0, 0, 3}, "P.BPM-"},
-     {{6, 0, 0, 3, 0}, {4, 0, 0, 3}, "PG+/STR"},
-     {{12, 0, 0, 3, 0}, {12, 0, 0, 3}, "P.BPM+"}},
+    {{{TypePreset, 0, 0, 1, 0}, {TypeNone, 0, 0, 0}, "PS.1"},
+     {{TypePreset, 1, 0, 1, 0}, {TypeNone, 0, 0, 0}, "PS.2"},
+     {{TypePreset, 2, 0, 1, 0}, {TypeNone, 0, 0, 0}, "PS.3"},
+     {{TypePagePlus, 0, 0, 3, 0}, {TypeIaStore, 0, 0, 3}, "PG+/STR"},
+     {{TypeTapTempo, 0, 0, 3, 0}, {TypeNone, 0, 0, 0}, "TAP"}},
+    {{{TypeIa, 0, 0, 2, 1}, {TypeNone, 0, 0, 0}, "IA.01"},
+     {{TypeIa, 0, 0, 2, 2}, {TypeNone, 0, 0, 0}, "IA.02"},
+     {{TypeIa, 0, 0, 2, 3}, {TypeNone, 0, 0, 0}, "IA.03"},
+     {{TypePagePlus, 0, 0, 3, 0}, {TypeIaStore, 0, 0, 3}, "PG+/STR"},
+     {{TypeIa, 0, 0, 2, 4}, {TypeNone, 0, 0, 0}, "IA.04"}},
+    {{{TypeIa, 0, 0, 2, 5}, {TypeNone, 0, 0, 0}, "IA.05"},
+     {{TypeIa, 0, 0, 2, 6}, {TypeNone, 0, 0, 0}, "IA.06"},
+     {{TypePstBpmMinus, 0, 0, 3, 0}, {TypePstBpmMinus, 0, 0, 3}, "P.BPM-"},
+     {{TypePagePlus, 0, 0, 3, 0}, {TypeIaStore, 0, 0, 3}, "PG+/STR"},
+     {{TypePstBpmPlus, 0, 0, 3, 0}, {TypePstBpmPlus, 0, 0, 3}, "P.BPM+"}},
 };
-constexpr SwitchDefault NoSwitch = {{0, 0, 0, 0, 0}, {0, 0, 0, 0}, "NONAME"};
+constexpr SwitchDefault NoSwitch = {{TypeNone, 0, 0, 0, 0}, {TypeNone, 0, 0, 0}, "NONAME"};
 
 const SwitchDefault& SwitchDefaultOf(int r)
 {

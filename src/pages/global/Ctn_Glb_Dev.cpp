@@ -84,7 +84,8 @@ void Ctn_Glb::Txf_GlbDevTtl_KeyUp()
     const QStringList devices = DeviceTitles();
     for (int r = 0; r < glb::MidiRows; ++r) {
         const int c = glb::MidiDeviceColumn(r);
-        const uint8_t* stored = c > 0 ? GlobalByteAt(glb::MidiParamAt(r, c)->byte) : nullptr;
+        const glb::MidiParam* p = glb::MidiParamAt(r, c);
+        const uint8_t* stored = p ? GlobalByteAt(p->byte) : nullptr;
         if (stored && glb::MidiInUse(r, c, DataGlb) && *stored == d)
             Lbx_GlbMidi->SetCellTextAt(r, c, glb::MidiCell(r, c, DataGlb, devices));
     }
