@@ -76,7 +76,6 @@ inline constexpr int CopyBytes = Title + TitleBytes;    // 34
 
 // A setlist record (DataSet row): 56 song slots of two bytes, then the title.
 namespace setlist {
-inline constexpr int Count = SetlistCount;
 inline constexpr int Bytes = 128;
 inline constexpr int Slots = 56;
 inline constexpr int SlotBytes = 2;

@@ -104,7 +104,7 @@ SysPlace SysAt(int m, int j);
 
 // ---- OTHERS: DataGlb bytes 39..51 in twelve rows ----
 inline constexpr int OthRows = 12;
-inline constexpr int Setlists = Module1::records::setlist::Count;  // the titles Operation Mode offers
+inline constexpr int Setlists = Module1::records::SetlistCount;  // the titles Operation Mode offers
 inline constexpr int OthPerSongRow = 3;  // Preset/BankSong: the presets per song
 QString OthRowTitle(int row);  // "  Operation Mode" ...
 QString OthCaption(int row);   // the title without its two blanks

@@ -16,7 +16,7 @@ namespace songs {
 
 inline constexpr int SongCount = Module1::records::SongCount;
 inline constexpr int PresetCount = Module1::records::PresetCount;  // the global preset has no row
-inline constexpr int SetlistCount = Module1::records::setlist::Count;
+inline constexpr int SetlistCount = Module1::records::SetlistCount;
 inline constexpr int SongSlots = Module1::records::setlist::Slots;
 inline constexpr int PresetSlots = Module1::records::song::Slots;
 
